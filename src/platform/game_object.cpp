@@ -1,0 +1,121 @@
+#include "platform/game_object.h"
+
+#include <algorithm>
+
+#include "platform/world.h"
+
+namespace kilat {
+
+GameObject::GameObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::set_name(std::string name) {
+  world_->unindex_name(*this);
+  name_ = std::move(name);
+  world_->index_name(*this);
+}
+
+void GameObject::set_tag(std::string tag) {
+  world_->unindex_tag(*this);
+  tag_ = std::move(tag);
+  world_->index_tag(*this);
+}
+
+bool GameObject::active() const {
+  for (const GameObject* o = this; o != nullptr; o = o->parent_)
+    if (!o->active_) return false;
+  return true;
+}
+
+Vec3 GameObject::position() const {
+  return parent_ == nullptr ? local_position : parent_->transform_point(local_position);
+}
+
+void GameObject::set_position(Vec3 world_position) {
+  local_position =
+      parent_ == nullptr ? world_position : parent_->inverse_transform_point(world_position);
+}
+
+Vec3 GameObject::rotation() const {
+  return parent_ == nullptr ? local_rotation : parent_->rotation() + local_rotation;
+}
+
+void GameObject::set_rotation(Vec3 world_rotation) {
+  local_rotation = parent_ == nullptr ? world_rotation : world_rotation - parent_->rotation();
+}
+
+Vec3 GameObject::lossy_scale() const {
+  if (parent_ == nullptr) return local_scale;
+  const Vec3 p = parent_->lossy_scale();
+  return {p.x * local_scale.x, p.y * local_scale.y, p.z * local_scale.z};
+}
+
+void GameObject::translate(Vec3 delta) {
+  const Vec2 along = rotate(delta.xy(), rotation().z);
+  set_position(position() + Vec3{along.x, along.y, delta.z});
+}
+
+Vec3 GameObject::transform_point(Vec3 local) const {
+  const Vec3 s = lossy_scale();
+  const Vec2 turned = rotate({local.x * s.x, local.y * s.y}, rotation().z);
+  const Vec3 origin = position();
+  return {origin.x + turned.x, origin.y + turned.y, origin.z + local.z * s.z};
+}
+
+Vec3 GameObject::inverse_transform_point(Vec3 world_point) const {
+  const Vec3 origin = position();
+  const Vec3 s = lossy_scale();
+  const Vec2 back = rotate({world_point.x - origin.x, world_point.y - origin.y}, -rotation().z);
+  auto divide = [](float v, float by) { return by == 0 ? 0.0f : v / by; };
+  return {divide(back.x, s.x), divide(back.y, s.y), divide(world_point.z - origin.z, s.z)};
+}
+
+void GameObject::set_parent(GameObject* parent, bool keep_world) {
+  for (const GameObject* p = parent; p != nullptr; p = p->parent_)
+    if (p == this) return;  // would make a loop
+  const Vec3 world_position = position();
+  const Vec3 world_rotation = rotation();
+  const Vec3 world_scale = lossy_scale();
+  if (parent_ != nullptr) std::erase(parent_->children_, this);
+  parent_ = parent;
+  if (parent_ != nullptr) parent_->children_.push_back(this);
+  if (!keep_world) return;
+  set_position(world_position);
+  set_rotation(world_rotation);
+  const Vec3 ps = parent_ != nullptr ? parent_->lossy_scale() : Vec3{1, 1, 1};
+  auto divide = [](float v, float by) { return by == 0 ? 0.0f : v / by; };
+  local_scale = {divide(world_scale.x, ps.x), divide(world_scale.y, ps.y),
+                 divide(world_scale.z, ps.z)};
+}
+
+GameObject& GameObject::child(std::size_t index) const {
+  if (index >= children_.size())
+    throw LookupError("child " + std::to_string(index) + " of \"" + name_ + "\"");
+  return *children_[index];
+}
+
+Obj GameObject::find_child(std::string_view name) const {
+  for (GameObject* c : children_)
+    if (c->name_ == name) return Obj(*c);
+  return Obj::missing(*world_, world_->intern_missing(name_ + "/" + std::string(name)));
+}
+
+bool GameObject::holds(const Component* component) const {
+  return std::any_of(components_.begin(), components_.end(), [&](const auto& c) {
+    return c.get() == component && !c->removal_pending_;
+  });
+}
+
+void GameObject::attach(std::unique_ptr<Component> component) {
+  component->owner_ = this;
+  Component* raw = component.get();
+  components_.push_back(std::move(component));
+  raw->on_attach();
+}
+
+void GameObject::throw_missing_component(const std::type_info& type) const {
+  throw LookupError(type_name_of(type) + " on \"" + name_ + "\"");
+}
+
+}  // namespace kilat

@@ -1,0 +1,129 @@
+#pragma once
+// A scene object: name, tag, layer, active flag, a transform relative to its parent, ordered
+// children and components. Objects are created and destroyed only through their World.
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/lookup_error.h"
+#include "platform/math.h"
+#include "platform/obj.h"
+
+namespace kilat {
+
+class GameObject {
+ public:
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+  ~GameObject();
+
+  [[nodiscard]] World& world() const { return *world_; }
+  [[nodiscard]] const std::string& name() const { return name_; }
+  void set_name(std::string name);
+  [[nodiscard]] const std::string& tag() const { return tag_; }
+  void set_tag(std::string tag);
+  /// Physics layer 0..31; colliders and queries filter by it.
+  [[nodiscard]] int layer() const { return layer_; }
+  void set_layer(int layer) { layer_ = layer; }
+
+  [[nodiscard]] bool active_self() const { return active_; }
+  /// Active itself and every parent up the chain.
+  [[nodiscard]] bool active() const;
+  void set_active(bool active) { active_ = active; }
+  /// Marked for destruction at the end of this frame.
+  [[nodiscard]] bool destroy_pending() const { return destroy_pending_; }
+  /// Survives scene loads.
+  void keep_across_scenes() { survives_scene_load_ = true; }
+  [[nodiscard]] bool survives_scene_load() const { return survives_scene_load_; }
+
+  // Transform. Rotation is Euler degrees; the plane uses z, x and y are kept for scripts.
+  Vec3 local_position;
+  Vec3 local_rotation;
+  Vec3 local_scale{1, 1, 1};
+
+  [[nodiscard]] Vec3 position() const;
+  void set_position(Vec3 world_position);
+  [[nodiscard]] Vec3 rotation() const;
+  void set_rotation(Vec3 world_rotation);
+  /// The product of the scales up the parent chain.
+  [[nodiscard]] Vec3 lossy_scale() const;
+  /// Moves along the object's own axes (its world rotation), without its scale.
+  void translate(Vec3 delta);
+  /// Moves along the world axes.
+  void translate_world(Vec3 delta) { set_position(position() + delta); }
+  /// A point in this object's space, in world coordinates.
+  [[nodiscard]] Vec3 transform_point(Vec3 local) const;
+  /// A world point in this object's space.
+  [[nodiscard]] Vec3 inverse_transform_point(Vec3 world_point) const;
+
+  [[nodiscard]] GameObject* parent() const { return parent_; }
+  /// Re-parents; with keep_world the world position, rotation and scale stay as they are.
+  void set_parent(GameObject* parent, bool keep_world = true);
+  [[nodiscard]] const std::vector<GameObject*>& children() const { return children_; }
+  [[nodiscard]] std::size_t child_count() const { return children_.size(); }
+  /// The child at `index`; LookupError when there is none.
+  [[nodiscard]] GameObject& child(std::size_t index) const;
+  /// A direct child by exact name (any active state); an empty handle naming it when missing.
+  [[nodiscard]] Obj find_child(std::string_view name) const;
+
+  /// Adds a component; its on_attach runs at once (scripts get their "loaded" step from World).
+  template <class T, class... Args>
+  T& add(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *component;
+    attach(std::move(component));
+    return ref;
+  }
+  /// The first component of type T; LookupError when there is none.
+  template <class T>
+  T* get() const {
+    if (T* found = try_get<T>()) return found;
+    throw_missing_component(typeid(T));
+  }
+  /// The first component of type T that is not marked for removal, or nullptr.
+  template <class T>
+  T* try_get() const {
+    for (const auto& c : components_)
+      if (!c->removal_pending_)
+        if (auto* found = dynamic_cast<T*>(c.get())) return found;
+    return nullptr;
+  }
+  /// Every component of type T, in the order they were added.
+  template <class T>
+  std::vector<T*> get_all() const {
+    std::vector<T*> out;
+    for (const auto& c : components_)
+      if (auto* found = dynamic_cast<T*>(c.get())) out.push_back(found);
+    return out;
+  }
+  /// True when the component is still attached here (not removed).
+  [[nodiscard]] bool holds(const Component* component) const;
+  [[nodiscard]] const std::vector<std::unique_ptr<Component>>& components() const {
+    return components_;
+  }
+
+ private:
+  GameObject(World& world, std::string name);
+  void attach(std::unique_ptr<Component> component);
+  [[noreturn]] void throw_missing_component(const std::type_info& type) const;
+
+  World* world_;
+  std::uint32_t index_ = 0;
+  std::uint32_t generation_ = 0;
+  std::string name_;
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  bool active_ = true;
+  bool destroy_pending_ = false;
+  bool survives_scene_load_ = false;
+  GameObject* parent_ = nullptr;
+  std::vector<GameObject*> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  friend class World;
+  friend class Obj;
+};
+
+}  // namespace kilat

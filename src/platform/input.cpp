@@ -1,0 +1,62 @@
+#include "platform/input.h"
+
+#include <algorithm>
+
+namespace kilat {
+namespace {
+constexpr std::array<std::string_view, static_cast<std::size_t>(Key::Count)> kKeyNames = {
+    "Space", "LeftControl", "Period", "Slash", "Escape", "Left", "Right",
+    "Up",    "Down",        "A",      "D",     "W",      "S",    "Return"};
+}  // namespace
+
+Key key_from_name(std::string_view name) {
+  for (std::size_t i = 0; i < kKeyNames.size(); ++i)
+    if (kKeyNames[i] == name) return static_cast<Key>(i);
+  return Key::Count;
+}
+
+std::string_view key_name(Key key) {
+  return key == Key::Count ? std::string_view{} : kKeyNames[static_cast<std::size_t>(key)];
+}
+
+void Input::queue_key(Key key, bool down) {
+  if (key != Key::Count) queued_keys_.push_back({key, down});
+}
+
+void Input::queue_pointer(PointerEvent event) { queued_pointer_.push_back(event); }
+
+void Input::begin_frame() {
+  pressed_.fill(false);
+  released_.fill(false);
+  for (const KeyEvent& e : queued_keys_) {
+    const std::size_t i = index(e.key);
+    if (e.down && !held_[i]) pressed_[i] = true;
+    if (!e.down && held_[i]) released_[i] = true;
+    held_[i] = e.down;
+  }
+  queued_keys_.clear();
+
+  events_.swap(queued_pointer_);
+  queued_pointer_.clear();
+  for (const PointerEvent& e : events_) {
+    auto it = std::find_if(fingers_.begin(), fingers_.end(),
+                           [&](const Finger& f) { return f.id == e.id; });
+    if (e.phase == PointerPhase::Up) {
+      if (it != fingers_.end()) fingers_.erase(it);
+    } else if (it != fingers_.end()) {
+      it->position = e.position;
+    } else if (e.phase == PointerPhase::Down) {
+      fingers_.push_back({e.id, e.position});
+    }
+  }
+}
+
+float Input::axis(std::string_view name) const {
+  if (name != "Horizontal") return 0;
+  float value = 0;
+  if (key_held(Key::Left) || key_held(Key::A)) value -= 1;
+  if (key_held(Key::Right) || key_held(Key::D)) value += 1;
+  return value;
+}
+
+}  // namespace kilat

@@ -1,0 +1,85 @@
+#pragma once
+// Keyboard, pointer and touch state of one frame. Events are queued as they arrive (from SDL, an
+// input file or a test) and applied at the head of the next frame, so that "pressed this frame"
+// and "released this frame" hold for exactly one frame.
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "platform/math.h"
+
+namespace kilat {
+
+enum class Key {
+  Space,
+  LeftControl,
+  Period,
+  Slash,
+  Escape,
+  Left,
+  Right,
+  Up,
+  Down,
+  A,
+  D,
+  W,
+  S,
+  Return,
+  Count
+};
+
+/// The key's name as written in input files ("Space", "LeftControl", ...); Key::Count if unknown.
+Key key_from_name(std::string_view name);
+std::string_view key_name(Key key);
+
+enum class PointerPhase { Down, Move, Up };
+
+/// A finger or the mouse (id 0). Positions are window pixels, origin at the top left.
+struct PointerEvent {
+  int id = 0;
+  PointerPhase phase = PointerPhase::Down;
+  Vec2 position;
+};
+
+struct Finger {
+  int id = 0;
+  Vec2 position;
+};
+
+class Input {
+ public:
+  void queue_key(Key key, bool down);
+  void queue_pointer(PointerEvent event);
+  /// Applies the queued events: edges of the previous frame are dropped, new ones hold now.
+  void begin_frame();
+
+  [[nodiscard]] bool key_held(Key key) const { return held_[index(key)]; }
+  [[nodiscard]] bool key_pressed(Key key) const { return pressed_[index(key)]; }
+  [[nodiscard]] bool key_released(Key key) const { return released_[index(key)]; }
+  /// The device's back key: Escape on desktop.
+  [[nodiscard]] bool back_pressed() const { return key_pressed(Key::Escape); }
+  /// "Horizontal": −1 (Left or A) to 1 (Right or D); other names give 0.
+  [[nodiscard]] float axis(std::string_view name) const;
+
+  /// Pointer events of this frame, in arrival order.
+  [[nodiscard]] const std::vector<PointerEvent>& pointer_events() const { return events_; }
+  /// Fingers down now.
+  [[nodiscard]] const std::vector<Finger>& fingers() const { return fingers_; }
+
+ private:
+  static std::size_t index(Key key) { return static_cast<std::size_t>(key); }
+  static constexpr std::size_t kKeys = static_cast<std::size_t>(Key::Count);
+  struct KeyEvent {
+    Key key;
+    bool down;
+  };
+  std::vector<KeyEvent> queued_keys_;
+  std::vector<PointerEvent> queued_pointer_;
+  std::vector<PointerEvent> events_;
+  std::vector<Finger> fingers_;
+  std::array<bool, kKeys> held_{};
+  std::array<bool, kKeys> pressed_{};
+  std::array<bool, kKeys> released_{};
+};
+
+}  // namespace kilat

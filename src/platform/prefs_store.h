@@ -1,0 +1,72 @@
+#pragma once
+// The preference store: text keys to 32-bit integers, kept in memory for the main thread and
+// written to one file by a writer thread of its own.
+//
+// Reads see every write at once; the main thread never waits for the disk except in flush().
+// The writer wakes on a change and writes the latest state at most every 50 ms, so a change
+// is on disk within 0.1 s. Each write-out replaces the file: a temporary file in the same
+// folder is written and synced, the current file is hard-linked to `<path>.bak` (the previous
+// good file), the temporary file is renamed over `<path>` and the folder is synced. At every
+// moment `<path>` or `<path>.bak` is a complete, good file; the live file is never opened
+// for writing.
+//
+// Opening: a file that is damaged, truncated, unreadable or not a regular file is renamed to
+// `<path>.damaged-<UTC time>` with a log line and `<path>.bak` is used if it is good; with no
+// good file the store starts empty, and says so in the log. The file format and the policy for
+// odd keys and values are in prefs_file.h: set_int rejects (with a log line) every key that
+// the file could not hold, and get_int / has_key answer such a key as missing.
+//
+// A lock on `<path>.lock`, held for the store's lifetime, keeps a second running copy from
+// writing: that copy reads the file, keeps its changes in memory and never touches the files.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace kilat {
+
+class PrefsStore {
+ public:
+  /// Opens (or creates) the store file at `path`; never throws, never crashes on a bad file.
+  explicit PrefsStore(std::string path);
+  /// Flushes pending changes and stops the writer thread.
+  ~PrefsStore();
+  PrefsStore(const PrefsStore&) = delete;
+  PrefsStore& operator=(const PrefsStore&) = delete;
+
+  /// The value of `key`, or `fallback` when the key is missing.
+  int get_int(std::string_view key, int fallback = 0) const;
+  /// Stores `value` under `key` at once for readers; the writer takes it to disk soon after.
+  void set_int(std::string_view key, int value);
+  /// True when `key` holds a value.
+  bool has_key(std::string_view key) const;
+  /// Removes `key` (tests and developer tools only; the game never deletes a key).
+  void delete_key(std::string_view key);
+  /// Blocks until everything set so far is on disk, or until one write attempt has failed.
+  void flush();
+  /// Asks the writer to write now, without waiting for it.
+  void request_flush();
+  /// The file that this store reads and writes.
+  const std::string& path() const;
+  /// True when a second running copy holds the lock: this one reads but never writes.
+  bool locked_by_other() const;
+  /// A copy of every key and value.
+  std::map<std::string, int, std::less<>> snapshot() const;
+  /// Test hook, called by the writer before each write-out: returning true makes that write
+  /// fail as if the disk were full. Pass nullptr to remove it.
+  void set_write_fault_for_tests(std::function<bool()> fault);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+/// The default store path: $KILAT_PREFS if set, else $XDG_DATA_HOME (or ~/.local/share)
+/// followed by /kilat/prefs.dat.
+std::string default_prefs_path();
+
+/// Saturating addition for counters and currencies: never wraps past INT32_MAX or INT32_MIN.
+int saturating_add(int a, int b);
+
+}  // namespace kilat

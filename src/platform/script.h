@@ -1,0 +1,54 @@
+#pragma once
+// The base of every game script. The engine calls, in this order of life: loaded (at creation),
+// start (before the first physics or frame step), then frame_step every frame and physics_step
+// every physics step, the contact events after each physics step, and became_invisible when the
+// object's renderer leaves every camera's view.
+#include <string_view>
+
+#include "platform/contact.h"
+#include "platform/game_object.h"
+#include "platform/message.h"
+#include "platform/routine.h"
+#include "platform/world.h"
+
+namespace kilat {
+
+class Script : public Component {
+ public:
+  virtual void loaded() {}
+  virtual void start() {}
+  virtual void frame_step() {}
+  virtual void physics_step() {}
+  virtual void trigger_begin(const Contact& /*contact*/) {}
+  virtual void trigger_continue(const Contact& /*contact*/) {}
+  virtual void trigger_end(const Contact& /*contact*/) {}
+  virtual void collision_begin(const Contact& /*contact*/) {}
+  virtual void became_invisible() {}
+
+  /// The operations this script receives by message; KILAT_MESSAGES declares them.
+  [[nodiscard]] virtual const MessageTable& messages() const;
+  [[nodiscard]] bool started() const { return started_; }
+
+ protected:
+  // Shorthands for the calls that every script makes.
+  Obj find(std::string_view name) const { return world().find(name); }
+  bool send(Obj target, std::string_view message, MsgArg arg = {},
+            Receiver need = Receiver::Required) const {
+    return world().send(target, message, arg, need);
+  }
+  Obj create(const Template& from, Vec3 position, Vec3 rotation = {}) const {
+    return world().create(from, position, rotation);
+  }
+  void destroy(Obj target) const { world().destroy(target); }
+  Time& time() const { return world().time(); }
+  Input& input() const { return world().input(); }
+  Random& random() const { return world().random(); }
+
+  void on_attach() override;
+
+ private:
+  bool started_ = false;
+  friend class World;
+};
+
+}  // namespace kilat

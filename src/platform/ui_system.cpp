@@ -1,0 +1,6 @@
+#include "platform/ui_system.h"
+namespace kilat {
+UiSystem::UiSystem(World& world) : world_(world) {}
+UiSystem::~UiSystem() = default;
+void UiSystem::dispatch_pointer() {}
+}  // namespace kilat

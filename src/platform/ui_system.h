@@ -1,0 +1,19 @@
+#pragma once
+// Canvases, widgets and pointer dispatch (stub, to be replaced).
+namespace kilat {
+
+class World;
+
+class UiSystem {
+ public:
+  explicit UiSystem(World& world);
+  UiSystem(const UiSystem&) = delete;
+  UiSystem& operator=(const UiSystem&) = delete;
+  ~UiSystem();
+  /// Routes this frame's pointer events to buttons.
+  void dispatch_pointer();
+ private:
+  World& world_;
+};
+
+}  // namespace kilat

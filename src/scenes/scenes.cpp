@@ -1,0 +1,5 @@
+#include "scenes/scenes.h"
+
+#include "platform/world.h"
+
+void register_all_scenes(kilat::World& /*world*/) {}
