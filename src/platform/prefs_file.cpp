@@ -81,9 +81,7 @@ std::string_view check_line(std::string_view line, std::string_view& key, int& v
   const std::size_t eq = line.find('=');
   if (eq == std::string_view::npos) return "no '='";
   key = line.substr(0, eq);
-  if (key.empty()) return "empty key";
-  if (key.size() > kPrefsMaxKeyBytes) return "key over 256 bytes";
-  if (!is_valid_prefs_key(key)) return "key with a space, control or non-ASCII byte";
+  if (const std::string_view problem = prefs_key_problem(key); !problem.empty()) return problem;
   const auto parsed = parse_canonical(line.substr(eq + 1));
   if (!parsed) return "value is not a plain decimal integer";
   if (*parsed < INT32_MIN || *parsed > INT32_MAX) return "value outside int32";
@@ -93,12 +91,14 @@ std::string_view check_line(std::string_view line, std::string_view& key, int& v
 
 }  // namespace
 
-bool is_valid_prefs_key(std::string_view key) {
-  if (key.empty() || key.size() > kPrefsMaxKeyBytes) return false;
+std::string_view prefs_key_problem(std::string_view key) {
+  if (key.empty()) return "empty key";
+  if (key.size() > kPrefsMaxKeyBytes) return "key over 256 bytes";
   for (char c : key) {
-    if (c < '!' || c > '~' || c == '=') return false;
+    if (c == '=') return "key with '='";
+    if (c < '!' || c > '~') return "key with a space, control or non-ASCII byte";
   }
-  return true;
+  return {};
 }
 
 std::size_t prefs_entry_budget_bytes(std::string_view key) {

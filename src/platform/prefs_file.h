@@ -7,7 +7,7 @@
 //   bytes=27
 //   kill_bear=7
 //   total_soul=120
-//   crc32=1c291ca3
+//   crc32=fb926e6d
 //
 // The header gives the format version, the number of body lines and the body's length in
 // bytes; the body has one `key=value` line per entry, sorted by key; the last line holds
@@ -52,8 +52,9 @@ inline constexpr std::size_t kPrefsMaxFileBytes = std::size_t{1} << 20;
 // Room left for the header and the checksum line, so a full body still fits the file limit.
 inline constexpr std::size_t kPrefsBodyBudgetBytes = kPrefsMaxFileBytes - 256;
 
-/// True when `key` may be stored: 1 to 256 bytes, each printable ASCII ('!'..'~') but '='.
-bool is_valid_prefs_key(std::string_view key);
+/// Why `key` cannot be stored, or an empty view when it can: it must be 1 to 256 bytes,
+/// each printable ASCII ('!'..'~') other than '='.
+std::string_view prefs_key_problem(std::string_view key);
 
 /// The most body bytes that an entry with this key can take, whatever its value.
 std::size_t prefs_entry_budget_bytes(std::string_view key);
@@ -65,11 +66,11 @@ std::uint32_t crc32(std::string_view bytes);
 std::string encode_prefs_file(const PrefsMap& values);
 
 struct PrefsDecodeResult {
-  bool ok = false;                          // false: damaged, use nothing of it
-  std::string error;                        // why not, for the log
-  PrefsMap values;                          // the kept entries
-  std::size_t dropped_lines = 0;            // odd lines of a valid body
-  std::vector<std::string> dropped_notes;   // the first few of them, for the log
+  bool ok = false;                         // false: damaged, use nothing of it
+  std::string error;                       // why not, for the log
+  PrefsMap values;                         // the kept entries
+  std::size_t dropped_lines = 0;           // odd lines of a valid body
+  std::vector<std::string> dropped_notes;  // the first few of them, for the log
 };
 
 /// Decodes a whole file; any truncation or single-byte change of an encoded file fails.

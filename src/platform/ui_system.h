@@ -2,6 +2,7 @@
 // Canvases, widgets and pointer dispatch (stub, to be replaced).
 namespace kilat {
 
+class Graphics;
 class World;
 
 class UiSystem {
@@ -12,6 +13,8 @@ class UiSystem {
   ~UiSystem();
   /// Routes this frame's pointer events to buttons.
   void dispatch_pointer();
+  /// Draws every enabled canvas, then the house advertisements, over the world.
+  void draw(Graphics& graphics);
  private:
   World& world_;
 };

@@ -1,0 +1,533 @@
+#include "platform/prefs_store.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <limits>
+#include <mutex>
+#include <optional>
+#include <system_error>
+#include <thread>
+
+#include "platform/file_lock.h"
+#include "platform/log.h"
+#include "platform/prefs_file.h"
+
+namespace kilat {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Coalesces bursts of changes while keeping every change within 0.1 s of the disk.
+constexpr auto kMinWriteInterval = std::chrono::milliseconds(50);
+// After a failure the disk is likely still full: retry calmly, flush() still tries at once.
+constexpr auto kRetryInterval = std::chrono::seconds(1);
+constexpr std::size_t kMaxLoggedKeyBytes = 40;
+
+std::string errno_text(int err) {
+  return std::error_code(err, std::generic_category()).message();
+}
+
+// A rejected key may hold anything, newlines included: log it escaped and cut short.
+std::string printable_key(std::string_view key) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out = "\"";
+  for (char c : key.substr(0, kMaxLoggedKeyBytes)) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7F && c != '"' && c != '\\') {
+      out += c;
+    } else {
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 0xFU];
+    }
+  }
+  out += key.size() > kMaxLoggedKeyBytes ? "\"..." : "\"";
+  return out;
+}
+
+std::string folder_of(const std::string& path) {
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  return folder.empty() ? std::string(".") : folder.string();
+}
+
+bool write_all(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
+// A rename is durable only once the folder holding it is synced.
+bool sync_folder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = ::fsync(fd) == 0;
+  const int err = errno;
+  ::close(fd);
+  errno = err;
+  return ok;
+}
+
+std::string utc_stamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm parts{};
+  gmtime_r(&now, &parts);
+  char text[32];
+  const std::size_t n = std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &parts);
+  return std::string(text, n);
+}
+
+// Reads a candidate file whole; the reason it cannot be used, or nothing.
+std::optional<std::string> read_candidate(int fd, std::string& bytes) {
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return "cannot be read (" + errno_text(errno) + ")";
+  if (!S_ISREG(info.st_mode)) return std::string("is not a regular file");
+  if (static_cast<std::uintmax_t>(info.st_size) > kPrefsMaxFileBytes) {
+    return "is over 1 MiB (" + std::to_string(info.st_size) + " bytes)";
+  }
+  // Read one byte past the limit, in case the file grew since fstat.
+  bytes.resize(kPrefsMaxFileBytes + 1);
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return "cannot be read (" + errno_text(errno) + ")";
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  bytes.resize(got);
+  if (got > kPrefsMaxFileBytes) return std::string("is over 1 MiB");
+  return std::nullopt;
+}
+
+enum class LoadOutcome { kLoaded, kMissing, kRejected };
+
+}  // namespace
+
+struct PrefsStore::Impl {
+  std::string path;
+  std::string backup_path;
+  std::string folder;
+  std::string temp_prefix;  // the file name of temporary files, before their unique part
+  std::optional<FileLock> lock;
+  bool may_write = false;  // this copy owns the files: it writes, sets aside, cleans up
+
+  mutable std::mutex mutex;
+  std::condition_variable wake;  // the writer waits here for changes and requests
+  std::condition_variable done;  // flush() waits here for write attempts
+  PrefsMap values;
+  std::size_t budget_bytes = 0;  // the body size the values could take at most
+  std::uint64_t generation = 0;  // counts changes
+  std::uint64_t written = 0;     // the generation that is on disk
+  std::uint64_t attempts_started = 0;
+  std::uint64_t attempts_done = 0;
+  bool write_now = false;
+  bool stop = false;
+  std::function<bool()> fault;
+  std::thread writer;
+
+  // Only the writer thread touches these once it runs.
+  bool live_good = false;  // `path` holds a good file, worth keeping as the backup
+  std::uint64_t temp_serial = 0;
+  std::uint64_t failures_in_row = 0;
+  bool backup_warned = false;
+
+  void remove_stale_temps();
+  LoadOutcome load_file(const std::string& file, PrefsMap& out);
+  void set_aside(const std::string& file);
+  void load();
+  void run_writer();
+  bool write_out(const std::string& bytes, const std::function<bool()>& fault_hook);
+  void keep_backup(const std::string& link_name);
+  void report_failure(const std::string& step, int err);
+};
+
+// Only the lock holder writes temporary files, so any left are from a copy that died.
+void PrefsStore::Impl::remove_stale_temps() {
+  std::error_code ec;
+  std::size_t removed = 0;
+  for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
+       it.increment(ec)) {
+    if (it->path().filename().string().starts_with(temp_prefix)) {
+      std::error_code remove_ec;
+      if (std::filesystem::remove(it->path(), remove_ec)) ++removed;
+    }
+  }
+  if (removed > 0) {
+    log_line("prefs: removed " + std::to_string(removed) + " temporary file(s) left by a crash");
+  }
+}
+
+LoadOutcome PrefsStore::Impl::load_file(const std::string& file, PrefsMap& out) {
+  std::optional<std::string> why;
+  std::string bytes;
+  // O_NONBLOCK: a FIFO in the file's place must not hang the start.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return LoadOutcome::kMissing;
+    why = "cannot be opened (" + errno_text(errno) + ")";
+  } else {
+    why = read_candidate(fd, bytes);
+    ::close(fd);
+  }
+  if (!why) {
+    PrefsDecodeResult decoded = decode_prefs_file(bytes);
+    if (decoded.ok) {
+      if (decoded.dropped_lines > 0) {
+        log_line("prefs: " + file + ": dropped " + std::to_string(decoded.dropped_lines) +
+                 " odd line(s), kept the rest");
+        for (const std::string& note : decoded.dropped_notes) {
+          log_line("prefs: " + file + ": dropped " + note);
+        }
+      }
+      out = std::move(decoded.values);
+      return LoadOutcome::kLoaded;
+    }
+    why = decoded.error;
+  }
+  log_line("prefs: " + file + " " + *why + "; not used");
+  if (may_write) {
+    set_aside(file);
+  } else {
+    log_line("prefs: " + file + " left in place for the copy that holds the lock");
+  }
+  return LoadOutcome::kRejected;
+}
+
+void PrefsStore::Impl::set_aside(const std::string& file) {
+  const std::string base = file + ".damaged-" + utc_stamp();
+  std::string name = base;
+  struct stat info {};
+  for (int n = 2; ::lstat(name.c_str(), &info) == 0; ++n) name = base + "-" + std::to_string(n);
+  if (::rename(file.c_str(), name.c_str()) == 0) {
+    log_line("prefs: damaged file set aside as " + name);
+  } else {
+    log_line("prefs: could not set aside " + file + " (" + errno_text(errno) +
+             "); leaving it in place, unused");
+  }
+}
+
+void PrefsStore::Impl::load() {
+  const LoadOutcome live = load_file(path, values);
+  const LoadOutcome backup =
+      live == LoadOutcome::kLoaded ? LoadOutcome::kMissing : load_file(backup_path, values);
+  if (live == LoadOutcome::kLoaded) {
+    live_good = true;
+  } else if (backup == LoadOutcome::kLoaded) {
+    log_line("prefs: " + path +
+             (live == LoadOutcome::kMissing ? " is missing" : " was not usable") +
+             "; using the previous good file " + backup_path);
+    // Writing the restored state at once puts a live file back beside the backup.
+    if (may_write) generation = 1;
+  } else if (live == LoadOutcome::kMissing && backup == LoadOutcome::kMissing) {
+    log_line("prefs: no file at " + path + " yet; starting empty");
+  } else {
+    log_line("prefs: no good file left for " + path + "; starting empty");
+  }
+  for (const auto& entry : values) budget_bytes += prefs_entry_budget_bytes(entry.first);
+}
+
+void PrefsStore::Impl::run_writer() {
+  Clock::time_point next_allowed = Clock::now();
+  std::unique_lock guard(mutex);
+  for (;;) {
+    wake.wait(guard, [this] { return stop || generation != written; });
+    if (generation == written) return;  // stopping, nothing pending
+    if (!stop && !write_now) {
+      wake.wait_until(guard, next_allowed, [this] { return stop || write_now; });
+    }
+    // Encoding under the lock is one pass and one string, cheaper than copying the map.
+    const std::string bytes = encode_prefs_file(values);
+    const std::uint64_t target = generation;
+    const std::function<bool()> fault_hook = fault;
+    const bool last = stop;
+    write_now = false;
+    ++attempts_started;
+    guard.unlock();
+
+    const Clock::time_point started = Clock::now();
+    const bool ok = write_out(bytes, fault_hook);
+    next_allowed = started + (ok ? Clock::duration(kMinWriteInterval) : kRetryInterval);
+
+    guard.lock();
+    ++attempts_done;
+    if (ok) written = target;
+    done.notify_all();
+    if (last) return;
+  }
+}
+
+bool PrefsStore::Impl::write_out(const std::string& bytes,
+                                 const std::function<bool()>& fault_hook) {
+  const std::string temp =
+      path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++temp_serial);
+  std::string step;
+  int err = 0;
+  auto fail = [&](const char* what) {
+    step = what;
+    err = errno;
+    return false;
+  };
+  bool ok = true;
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    ok = fail("creating the temporary file");
+  } else {
+    if (fault_hook && fault_hook()) {
+      // A full disk takes part of the data before it refuses the rest.
+      write_all(fd, std::string_view(bytes).substr(0, bytes.size() / 2));
+      errno = ENOSPC;
+      ok = fail("writing the temporary file");
+    } else if (!write_all(fd, bytes)) {
+      ok = fail("writing the temporary file");
+    } else if (::fsync(fd) != 0) {
+      ok = fail("syncing the temporary file");
+    }
+    if (::close(fd) != 0 && ok) ok = fail("closing the temporary file");
+  }
+  if (ok && live_good) keep_backup(temp + ".bak");
+  if (ok && ::rename(temp.c_str(), path.c_str()) != 0) ok = fail("renaming over the file");
+  if (!ok) {
+    ::unlink(temp.c_str());
+    report_failure(step, err);
+    return false;
+  }
+  live_good = true;
+  if (!sync_folder(folder)) {
+    fail("syncing the folder");
+    report_failure(step, err);
+    return false;
+  }
+  if (failures_in_row > 0) {
+    log_line("prefs: writing " + path + " works again after " + std::to_string(failures_in_row) +
+             " failed attempt(s)");
+    failures_in_row = 0;
+  }
+  return true;
+}
+
+// The current good file becomes the backup by a second name, then an atomic rename: at no
+// moment is there neither a good live file nor a good backup.
+void PrefsStore::Impl::keep_backup(const std::string& link_name) {
+  const char* step = nullptr;
+  if (::link(path.c_str(), link_name.c_str()) != 0) {
+    step = "linking";
+  } else if (::rename(link_name.c_str(), backup_path.c_str()) != 0) {
+    step = "renaming";
+    const int err = errno;
+    ::unlink(link_name.c_str());
+    errno = err;
+  }
+  if (step != nullptr && !backup_warned) {
+    backup_warned = true;
+    log_line("prefs: keeping the previous file as " + backup_path + " failed at " + step + " (" +
+             errno_text(errno) + "); writing on without it");
+  }
+}
+
+void PrefsStore::Impl::report_failure(const std::string& step, int err) {
+  // One line per run of failures: a full disk must not flood the log every second.
+  if (failures_in_row++ == 0) {
+    log_line("prefs: writing " + path + " failed at " + step + " (" + errno_text(err) +
+             "); the old file is kept and the write will be retried");
+  }
+}
+
+PrefsStore::PrefsStore(std::string path) : impl_(std::make_unique<Impl>()) {
+  Impl& s = *impl_;
+  s.path = std::move(path);
+  s.backup_path = s.path + ".bak";
+  s.folder = folder_of(s.path);
+  s.temp_prefix = std::filesystem::path(s.path).filename().string() + ".tmp-";
+  std::error_code ec;
+  std::filesystem::create_directories(s.folder, ec);
+  if (ec) log_line("prefs: cannot create the folder " + s.folder + " (" + ec.message() + ")");
+
+  s.lock.emplace(s.path + ".lock");
+  switch (s.lock->state()) {
+    case FileLock::State::kHeld:
+      s.may_write = true;
+      break;
+    case FileLock::State::kHeldByOther:
+      log_line("prefs: " + s.path +
+               " is in use by another running copy; this one reads it but saves nothing");
+      break;
+    case FileLock::State::kUnavailable:
+      // Without a lock file the folder is probably read-only; trying costs nothing.
+      s.may_write = true;
+      log_line("prefs: cannot lock " + s.path + ".lock (" + s.lock->error() +
+               "); writing without a lock");
+      break;
+  }
+  if (s.may_write) s.remove_stale_temps();
+  s.load();
+  if (!s.may_write) return;
+  try {
+    s.writer = std::thread([&s] { s.run_writer(); });
+  } catch (const std::system_error& error) {
+    s.may_write = false;
+    log_line(std::string("prefs: cannot start the writer thread (") + error.what() +
+             "); changes will not be saved");
+  }
+}
+
+PrefsStore::~PrefsStore() {
+  Impl& s = *impl_;
+  if (!s.writer.joinable()) return;
+  {
+    std::lock_guard guard(s.mutex);
+    s.stop = true;
+  }
+  s.wake.notify_one();
+  s.writer.join();
+}
+
+int PrefsStore::get_int(std::string_view key, int fallback) const {
+  const Impl& s = *impl_;
+  std::lock_guard guard(s.mutex);
+  const auto it = s.values.find(key);
+  return it == s.values.end() ? fallback : it->second;
+}
+
+void PrefsStore::set_int(std::string_view key, int value) {
+  Impl& s = *impl_;
+  if (const std::string_view problem = prefs_key_problem(key); !problem.empty()) {
+    log_line("prefs: set_int rejected the key " + printable_key(key) + " (" + std::string(problem) +
+             ")");
+    return;
+  }
+  bool full = false;
+  bool was_clean = false;
+  {
+    std::lock_guard guard(s.mutex);
+    const auto it = s.values.find(key);
+    if (it != s.values.end()) {
+      if (it->second == value) return;  // no change, nothing to write
+      it->second = value;
+    } else if (s.budget_bytes + prefs_entry_budget_bytes(key) <= kPrefsBodyBudgetBytes) {
+      s.values.emplace(std::string(key), value);
+      s.budget_bytes += prefs_entry_budget_bytes(key);
+    } else {
+      full = true;
+    }
+    if (!full) {
+      was_clean = s.generation == s.written;
+      ++s.generation;
+    }
+  }
+  if (full) {
+    // Past the budget the file would outgrow what the loader accepts.
+    log_line("prefs: the store is full; the key " + printable_key(key) + " was not stored");
+    return;
+  }
+  // The writer sleeps only while everything is written, so only that change must wake it.
+  if (was_clean) s.wake.notify_one();
+}
+
+bool PrefsStore::has_key(std::string_view key) const {
+  const Impl& s = *impl_;
+  std::lock_guard guard(s.mutex);
+  return s.values.find(key) != s.values.end();
+}
+
+void PrefsStore::delete_key(std::string_view key) {
+  Impl& s = *impl_;
+  bool was_clean = false;
+  {
+    std::lock_guard guard(s.mutex);
+    const auto it = s.values.find(key);
+    if (it == s.values.end()) return;
+    s.budget_bytes -= prefs_entry_budget_bytes(key);
+    s.values.erase(it);
+    was_clean = s.generation == s.written;
+    ++s.generation;
+  }
+  if (was_clean) s.wake.notify_one();
+}
+
+void PrefsStore::flush() {
+  Impl& s = *impl_;
+  std::unique_lock guard(s.mutex);
+  if (!s.writer.joinable() || s.generation == s.written) return;
+  const std::uint64_t target = s.generation;
+  // The next attempt to start takes a snapshot that holds `target`.
+  const std::uint64_t attempt = s.attempts_started + 1;
+  s.write_now = true;
+  s.wake.notify_one();
+  s.done.wait(guard,
+              [&s, target, attempt] { return s.written >= target || s.attempts_done >= attempt; });
+}
+
+void PrefsStore::request_flush() {
+  Impl& s = *impl_;
+  {
+    std::lock_guard guard(s.mutex);
+    if (s.generation == s.written) return;
+    s.write_now = true;
+  }
+  s.wake.notify_one();
+}
+
+const std::string& PrefsStore::path() const {
+  return impl_->path;
+}
+
+bool PrefsStore::locked_by_other() const {
+  return impl_->lock->state() == FileLock::State::kHeldByOther;
+}
+
+std::map<std::string, int, std::less<>> PrefsStore::snapshot() const {
+  const Impl& s = *impl_;
+  std::lock_guard guard(s.mutex);
+  return s.values;
+}
+
+void PrefsStore::set_write_fault_for_tests(std::function<bool()> fault) {
+  Impl& s = *impl_;
+  std::lock_guard guard(s.mutex);
+  s.fault = std::move(fault);
+}
+
+std::string default_prefs_path() {
+  if (const char* custom = std::getenv("KILAT_PREFS"); custom != nullptr && *custom != '\0') {
+    return custom;
+  }
+  std::string base;
+  // The XDG rules ignore a relative XDG_DATA_HOME.
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {
+    base = xdg;
+  } else if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+    base = std::string(home) + "/.local/share";
+  } else if (const passwd* user = ::getpwuid(::getuid()); user != nullptr && user->pw_dir) {
+    base = std::string(user->pw_dir) + "/.local/share";
+  } else {
+    base = ".";
+  }
+  return base + "/kilat/prefs.dat";
+}
+
+int saturating_add(int a, int b) {
+  const std::int64_t sum = std::int64_t{a} + std::int64_t{b};
+  return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
+}
+
+}  // namespace kilat
