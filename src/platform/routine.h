@@ -6,7 +6,6 @@
 #include <coroutine>
 #include <cstddef>
 #include <cstdint>
-#include <type_traits>
 #include <vector>
 
 #include "platform/obj.h"
@@ -25,9 +24,9 @@ class Routine {
  public:
   struct promise_type {
     /// Member routines of scripts: the script's object owns the routine.
+    /// (A constrained or non-deduced first parameter is not matched by g++ 12.)
     template <class Self, class... Args>
-      requires std::is_base_of_v<Script, Self>
-    explicit promise_type(Self& self, Args&&... /*args*/) {
+    promise_type(Self& self, Args&... /*args*/) {  // NOLINT(google-explicit-constructor)
       bind(static_cast<Script&>(self));
     }
     Routine get_return_object() noexcept { return {}; }
