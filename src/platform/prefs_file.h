@@ -52,8 +52,7 @@ inline constexpr std::size_t kPrefsMaxFileBytes = std::size_t{1} << 20;
 // Room left for the header and the checksum line, so a full body still fits the file limit.
 inline constexpr std::size_t kPrefsBodyBudgetBytes = kPrefsMaxFileBytes - 256;
 
-/// Why `key` cannot be stored, or an empty view when it can: it must be 1 to 256 bytes,
-/// each printable ASCII ('!'..'~') other than '='.
+/// Why `key` cannot be stored (empty if it can): keys are 1-256 bytes of '!'..'~' but '='.
 std::string_view prefs_key_problem(std::string_view key);
 
 /// The most body bytes that an entry with this key can take, whatever its value.

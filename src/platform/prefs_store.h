@@ -53,8 +53,8 @@ class PrefsStore {
   bool locked_by_other() const;
   /// A copy of every key and value.
   std::map<std::string, int, std::less<>> snapshot() const;
-  /// Test hook, called by the writer before each write-out: returning true makes that write
-  /// fail as if the disk were full. Pass nullptr to remove it.
+  // Called by the writer before each write-out, on its thread; nullptr removes it.
+  /// Test hook: while `fault` returns true, write-outs fail as if the disk were full.
   void set_write_fault_for_tests(std::function<bool()> fault);
 
  private:
@@ -62,8 +62,7 @@ class PrefsStore {
   std::unique_ptr<Impl> impl_;
 };
 
-/// The default store path: $KILAT_PREFS if set, else $XDG_DATA_HOME (or ~/.local/share)
-/// followed by /kilat/prefs.dat.
+/// $KILAT_PREFS if set, else $XDG_DATA_HOME (or ~/.local/share) + "/kilat/prefs.dat".
 std::string default_prefs_path();
 
 /// Saturating addition for counters and currencies: never wraps past INT32_MAX or INT32_MIN.
