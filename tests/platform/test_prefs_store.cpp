@@ -1,0 +1,571 @@
+// The preference store: reads and writes, persistence, damaged files, write failures, the lock.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <future>
+#include <mutex>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/log.h"
+#include "platform/prefs_file.h"
+#include "platform/prefs_store.h"
+
+namespace kilat {
+namespace {
+
+namespace fs = std::filesystem;
+
+class LogCapture {
+ public:
+  LogCapture() {
+    set_log_quiet(true);
+    set_log_capture([this](std::string_view line) {
+      std::lock_guard guard(mutex_);  // the writer thread logs too
+      lines_.emplace_back(line);
+    });
+  }
+  ~LogCapture() {
+    set_log_capture(nullptr);
+    set_log_quiet(false);
+  }
+  bool contains(std::string_view part) const {
+    std::lock_guard guard(mutex_);
+    for (const std::string& line : lines_) {
+      if (line.find(part) != std::string::npos) return true;
+    }
+    return false;
+  }
+  std::string text() const {
+    std::lock_guard guard(mutex_);
+    std::string all;
+    for (const std::string& line : lines_) all += line + "\n";
+    return all;
+  }
+  void clear() {
+    std::lock_guard guard(mutex_);
+    lines_.clear();
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<std::string> lines_;
+};
+
+std::string read_bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+void write_bytes(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::vector<fs::path> entries_starting(const std::string& folder, const std::string& prefix) {
+  std::vector<fs::path> found;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    if (entry.path().filename().string().starts_with(prefix)) found.push_back(entry.path());
+  }
+  return found;
+}
+
+std::string sealed_body(const std::string& body) {
+  std::size_t lines = 0;
+  for (char c : body) lines += c == '\n' ? 1 : 0;
+  std::string file = "kilat-prefs\nversion=1\nentries=" + std::to_string(lines) +
+                     "\nbytes=" + std::to_string(body.size()) + "\n" + body;
+  char crc[16];
+  std::snprintf(crc, sizeof crc, "%08x", crc32(file));
+  return file + "crc32=" + crc + "\n";
+}
+
+class PrefsStoreTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = testing::TempDir() + "kilat-prefs-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir_ = pattern;
+    path_ = dir_ + "/prefs.dat";
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+
+  // A fresh folder per case of a table, so that cases cannot see each other's files.
+  std::string case_path(const std::string& name) {
+    const std::string folder = dir_ + "/" + name;
+    fs::create_directories(folder);
+    return folder + "/prefs.dat";
+  }
+
+  PrefsDecodeResult on_disk(const std::string& path) { return decode_prefs_file(read_bytes(path)); }
+
+  LogCapture log_;
+  std::string dir_;
+  std::string path_;
+};
+
+TEST_F(PrefsStoreTest, ReadsSeeWritesAtOnce) {
+  PrefsStore store(path_);
+  EXPECT_EQ(store.path(), path_);
+  EXPECT_FALSE(store.locked_by_other());
+  EXPECT_FALSE(store.has_key("kill_bear"));
+  EXPECT_EQ(store.get_int("kill_bear"), 0);
+  EXPECT_EQ(store.get_int("kill_bear", 17), 17);
+
+  store.set_int("kill_bear", 5);
+  store.set_int("Kill_bear", -3);  // keys are case-sensitive
+  EXPECT_TRUE(store.has_key("kill_bear"));
+  EXPECT_EQ(store.get_int("kill_bear", 17), 5);
+  EXPECT_EQ(store.get_int("Kill_bear"), -3);
+  store.set_int("kill_bear", 0);  // a stored 0 is not a missing key
+  EXPECT_TRUE(store.has_key("kill_bear"));
+  EXPECT_EQ(store.get_int("kill_bear", 17), 0);
+
+  store.delete_key("kill_bear");
+  store.delete_key("never_there");
+  EXPECT_FALSE(store.has_key("kill_bear"));
+  EXPECT_EQ(store.get_int("kill_bear", 17), 17);
+  EXPECT_EQ(store.snapshot(), (PrefsMap{{"Kill_bear", -3}}));
+}
+
+TEST_F(PrefsStoreTest, PersistsAcrossReopen) {
+  const PrefsMap values = {{"stat_SFX", 1}, {"total_soul", INT_MAX}, {"debt", INT_MIN}, {"z", 0}};
+  {
+    PrefsStore store(path_);
+    for (const auto& [key, value] : values) store.set_int(key, value);
+    store.set_int("gone", 4);
+    store.flush();
+    store.delete_key("gone");  // a delete alone must reach the disk too
+  }                            // no flush: closing must write
+  {
+    PrefsStore store(path_);
+    EXPECT_EQ(store.snapshot(), values);
+    store.set_int("z", 9);
+  }
+  PrefsStore store(path_);
+  EXPECT_EQ(store.get_int("z"), 9);
+  EXPECT_EQ(store.get_int("total_soul"), INT_MAX);
+  EXPECT_FALSE(store.has_key("gone"));
+  EXPECT_FALSE(log_.contains("not used")) << log_.text();
+}
+
+TEST_F(PrefsStoreTest, FlushPutsEverythingOnDiskAndKeepsThePreviousFile) {
+  PrefsStore store(path_);
+  store.set_int("a", 1);
+  store.flush();
+  store.set_int("a", 2);
+  store.set_int("b", 3);
+  store.flush();
+  const PrefsDecodeResult live = on_disk(path_);
+  ASSERT_TRUE(live.ok) << live.error;
+  EXPECT_EQ(live.values, store.snapshot());
+  const PrefsDecodeResult backup = on_disk(path_ + ".bak");
+  ASSERT_TRUE(backup.ok) << backup.error;
+  EXPECT_EQ(backup.values, (PrefsMap{{"a", 1}}));
+  EXPECT_TRUE(entries_starting(dir_, "prefs.dat.tmp-").empty());
+}
+
+TEST_F(PrefsStoreTest, MissingLiveFileFallsBackToTheBackupAndRestoresIt) {
+  {
+    PrefsStore store(path_);
+    store.set_int("a", 1);
+    store.flush();
+    store.set_int("a", 2);
+  }
+  fs::remove(path_);
+  PrefsStore store(path_);
+  EXPECT_EQ(store.get_int("a"), 1);
+  EXPECT_TRUE(log_.contains("is missing; using the previous good file")) << log_.text();
+  store.flush();
+  const PrefsDecodeResult live = on_disk(path_);
+  ASSERT_TRUE(live.ok) << live.error;
+  EXPECT_EQ(live.values, (PrefsMap{{"a", 1}}));
+}
+
+TEST_F(PrefsStoreTest, FirstStartIsLoggedAndWritesNothing) {
+  { PrefsStore store(path_); }
+  EXPECT_TRUE(log_.contains("yet; starting empty")) << log_.text();
+  EXPECT_FALSE(fs::exists(path_));
+}
+
+// A writer stuck in the disk must not hold up the main thread's reads, writes or requests.
+TEST_F(PrefsStoreTest, MainThreadNeverWaitsForTheDisk) {
+  PrefsStore store(path_);
+  std::promise<void> entered;
+  std::future<void> writer_in_disk = entered.get_future();
+  std::promise<void> release;
+  std::shared_future<void> disk_done = release.get_future().share();
+  std::atomic<bool> first{true};
+  store.set_write_fault_for_tests([&] {
+    if (first.exchange(false)) {
+      entered.set_value();
+      disk_done.wait();
+    }
+    return false;
+  });
+  store.set_int("a", 1);
+  store.request_flush();
+  writer_in_disk.wait();
+
+  store.set_int("b", 2);
+  EXPECT_EQ(store.get_int("b"), 2);
+  EXPECT_TRUE(store.has_key("a"));
+  EXPECT_EQ(store.snapshot().size(), 2U);
+  store.request_flush();
+  store.delete_key("a");
+
+  release.set_value();
+  store.flush();
+  const PrefsDecodeResult live = on_disk(path_);
+  ASSERT_TRUE(live.ok) << live.error;
+  EXPECT_EQ(live.values, (PrefsMap{{"b", 2}}));
+}
+
+TEST_F(PrefsStoreTest, InjectedWriteFailureKeepsTheOldFile) {
+  PrefsStore store(path_);
+  std::atomic<bool> disk_full{false};
+  store.set_write_fault_for_tests([&] { return disk_full.load(); });
+  store.set_int("a", 1);
+  store.flush();
+  const std::string good = read_bytes(path_);
+
+  disk_full = true;
+  store.set_int("b", 2);
+  store.flush();
+  EXPECT_TRUE(log_.contains("failed")) << log_.text();
+  EXPECT_EQ(read_bytes(path_), good);
+  store.set_int("c", 3);
+  store.flush();
+  EXPECT_EQ(read_bytes(path_), good);
+  EXPECT_TRUE(entries_starting(dir_, "prefs.dat.tmp-").empty()) << "half-written temp left";
+
+  // With no change since the failures, the state is still pending and flush() writes it.
+  disk_full = false;
+  store.flush();
+  const PrefsDecodeResult live = on_disk(path_);
+  ASSERT_TRUE(live.ok) << live.error;
+  EXPECT_EQ(live.values, (PrefsMap{{"a", 1}, {"b", 2}, {"c", 3}}));
+  EXPECT_TRUE(log_.contains("works again")) << log_.text();
+}
+
+TEST_F(PrefsStoreTest, FailedWriteAtCloseKeepsTheOldFile) {
+  {
+    PrefsStore store(path_);
+    store.set_int("a", 1);
+  }
+  const std::string good = read_bytes(path_);
+  {
+    PrefsStore store(path_);
+    store.set_write_fault_for_tests([] { return true; });
+    store.set_int("a", 2);
+  }
+  EXPECT_EQ(read_bytes(path_), good);
+  EXPECT_TRUE(log_.contains("failed")) << log_.text();
+}
+
+TEST_F(PrefsStoreTest, SecondCopyReadsButNeverWrites) {
+  PrefsStore first(path_);
+  first.set_int("x", 1);
+  first.flush();
+  {
+    PrefsStore second(path_);
+    EXPECT_TRUE(second.locked_by_other());
+    EXPECT_TRUE(log_.contains("in use by another running copy")) << log_.text();
+    EXPECT_EQ(second.get_int("x"), 1);
+    second.set_int("y", 2);
+    EXPECT_EQ(second.get_int("y"), 2);  // its own reads still see its writes
+    second.flush();
+  }
+  EXPECT_FALSE(on_disk(path_).values.contains("y"));
+
+  // The lock holds across processes too, and the second copy leaves a bad file alone.
+  write_bytes(path_, "garbage");
+  const pid_t child = ::fork();
+  ASSERT_NE(child, -1);
+  if (child == 0) {
+    PrefsStore other(path_);
+    const bool ok = other.locked_by_other() && read_bytes(path_) == "garbage";
+    ::_exit(ok ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+  first.set_int("z", 3);
+  first.flush();
+  EXPECT_EQ(on_disk(path_).values, (PrefsMap{{"x", 1}, {"z", 3}}));
+}
+
+TEST_F(PrefsStoreTest, LockIsReleasedWithTheStore) {
+  { PrefsStore first(path_); }
+  PrefsStore again(path_);
+  EXPECT_FALSE(again.locked_by_other());
+}
+
+// One key policy for set_int and for the file: what set_int accepts, the file keeps.
+TEST_F(PrefsStoreTest, KeyPolicyTable) {
+  struct Case {
+    std::string key;
+    bool accepted;
+  };
+  const std::vector<Case> cases = {
+      {"kill_bear", true},
+      {"missionbox27", true},
+      {"!~", true},
+      {"crc32", true},
+      {"version", true},
+      {std::string(256, 'k'), true},
+      {std::string(257, 'k'), false},
+      {"", false},
+      {"a=b", false},
+      {"=", false},
+      {"a\nb", false},
+      {"a\nentries=1", false},
+      {"a b", false},
+      {" a", false},
+      {"a\r", false},
+      {std::string("a\0b", 3), false},
+      {"caf\xc3\xa9", false},
+  };
+  PrefsMap accepted;
+  {
+    PrefsStore store(path_);
+    for (const Case& c : cases) {
+      log_.clear();
+      store.set_int(c.key, 5);
+      EXPECT_EQ(store.has_key(c.key), c.accepted) << c.key;
+      EXPECT_EQ(store.get_int(c.key, -1), c.accepted ? 5 : -1) << c.key;
+      EXPECT_EQ(log_.contains("rejected"), !c.accepted) << c.key;
+      if (c.accepted) accepted[c.key] = 5;
+    }
+    EXPECT_EQ(store.snapshot(), accepted);
+  }
+  PrefsStore reopened(path_);
+  EXPECT_EQ(reopened.snapshot(), accepted);
+  EXPECT_FALSE(log_.contains("dropped")) << log_.text();
+}
+
+TEST_F(PrefsStoreTest, OddLinesAreDroppedWithALogLineAndTheRestKept) {
+  write_bytes(path_, sealed_body("a=1\nb=+5\nc= 3\nd=4\n"));
+  PrefsStore store(path_);
+  EXPECT_EQ(store.snapshot(), (PrefsMap{{"a", 1}, {"d", 4}}));
+  EXPECT_TRUE(log_.contains("dropped 2 odd line(s)")) << log_.text();
+  EXPECT_TRUE(log_.contains("line 6")) << log_.text();
+  EXPECT_TRUE(entries_starting(dir_, "prefs.dat.damaged-").empty());
+}
+
+// New keys stop where the file would outgrow what the loader accepts; updates go on.
+TEST_F(PrefsStoreTest, FullStoreRejectsNewKeysButKeepsUpdating) {
+  auto key_of = [](std::size_t i) {
+    std::string key = std::to_string(i);
+    return key + std::string(kPrefsMaxKeyBytes - key.size(), 'k');
+  };
+  std::size_t stored = 0;
+  {
+    PrefsStore store(path_);
+    while (stored < 100000) {
+      store.set_int(key_of(stored), INT_MIN);
+      if (!store.has_key(key_of(stored))) break;
+      ++stored;
+    }
+    EXPECT_TRUE(log_.contains("the store is full")) << "stored " << stored;
+    EXPECT_GT(stored, 3000U);
+    store.set_int(key_of(0), 7);
+    EXPECT_EQ(store.get_int(key_of(0)), 7);
+  }
+  PrefsStore reopened(path_);
+  EXPECT_EQ(reopened.snapshot().size(), stored);
+  EXPECT_EQ(reopened.get_int(key_of(0)), 7);
+  EXPECT_FALSE(log_.contains("not used")) << log_.text();
+}
+
+TEST_F(PrefsStoreTest, RemovesTemporaryFilesLeftByACrash) {
+  write_bytes(dir_ + "/prefs.dat.tmp-123-4", "half");
+  write_bytes(dir_ + "/prefs.dat.tmp-123-5.bak", "half");
+  write_bytes(dir_ + "/other.dat.tmp-1-1", "not ours");
+  PrefsStore store(path_);
+  EXPECT_TRUE(entries_starting(dir_, "prefs.dat.tmp-").empty());
+  EXPECT_TRUE(fs::exists(dir_ + "/other.dat.tmp-1-1"));
+}
+
+enum class Backup { kGood, kNone, kDamaged };
+
+struct BadFile {
+  const char* name;
+  std::function<void(const std::string&)> make;
+  bool regular;  // a file whose bytes must survive under the set-aside name
+};
+
+std::vector<BadFile> bad_files() {
+  const std::string valid = encode_prefs_file({{"coins", 7}, {"kills", 3}});
+  std::string binary;
+  for (int b = 0; b < 256; ++b) binary += static_cast<char>(b);
+  std::string flipped = valid;
+  flipped[valid.size() / 2] ^= 0x10;
+  return {
+      {"empty", [](const std::string& p) { write_bytes(p, ""); }, true},
+      {"text garbage", [](const std::string& p) { write_bytes(p, "coins=999999\n"); }, true},
+      {"binary garbage", [binary](const std::string& p) { write_bytes(p, binary); }, true},
+      {"truncated", [valid](const std::string& p) { write_bytes(p, valid.substr(0, 30)); }, true},
+      {"byte changed", [flipped](const std::string& p) { write_bytes(p, flipped); }, true},
+      {"huge",
+       [](const std::string& p) { write_bytes(p, std::string(kPrefsMaxFileBytes + 1, 'x')); },
+       true},
+      {"folder",
+       [](const std::string& p) {
+         fs::create_directory(p);
+         write_bytes(p + "/inside", "x");
+       },
+       false},
+      {"fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, false},
+      {"symlink loop", [](const std::string& p) { fs::create_symlink("prefs.dat", p); }, false},
+  };
+}
+
+TEST_F(PrefsStoreTest, DamagedFilesTable) {
+  int n = 0;
+  for (const BadFile& bad : bad_files()) {
+    for (Backup backup : {Backup::kGood, Backup::kNone, Backup::kDamaged}) {
+      SCOPED_TRACE(std::string(bad.name) + ", backup " + std::to_string(static_cast<int>(backup)));
+      const std::string path = case_path("case" + std::to_string(n++));
+      const std::string folder = fs::path(path).parent_path().string();
+      if (backup == Backup::kGood) write_bytes(path + ".bak", encode_prefs_file({{"coins", 42}}));
+      if (backup == Backup::kDamaged) write_bytes(path + ".bak", "junk");
+      bad.make(path);
+      const std::string original = bad.regular ? read_bytes(path) : "";
+      log_.clear();
+
+      PrefsStore store(path);
+      if (backup == Backup::kGood) {
+        EXPECT_EQ(store.snapshot(), (PrefsMap{{"coins", 42}}));
+        EXPECT_TRUE(log_.contains("using the previous good file")) << log_.text();
+      } else {
+        EXPECT_TRUE(store.snapshot().empty());
+        EXPECT_TRUE(log_.contains("no good file left")) << log_.text();  // never silent
+      }
+      EXPECT_TRUE(log_.contains("damaged file set aside as")) << log_.text();
+      const std::vector<fs::path> aside = entries_starting(folder, "prefs.dat.damaged-");
+      ASSERT_EQ(aside.size(), 1U) << log_.text();
+      if (bad.regular) {
+        EXPECT_EQ(read_bytes(aside[0].string()), original);
+      }
+      EXPECT_EQ(entries_starting(folder, "prefs.dat.bak.damaged-").size(),
+                backup == Backup::kDamaged ? 1U : 0U);
+
+      store.set_int("after", 1);
+      store.flush();
+      const PrefsDecodeResult live = on_disk(path);
+      ASSERT_TRUE(live.ok) << live.error;
+      EXPECT_EQ(live.values, store.snapshot());
+    }
+  }
+}
+
+// Every truncation and every single-byte change of the live file is caught by the store,
+// which then starts from the previous good file.
+TEST_F(PrefsStoreTest, EveryDamageOfTheLiveFileFallsBackToTheBackup) {
+  const std::string previous = encode_prefs_file({{"coins", 42}});
+  const std::string valid = encode_prefs_file({{"coins", 43}, {"kills", 7}});
+  std::vector<std::string> damaged;
+  for (std::size_t length = 0; length < valid.size(); ++length) {
+    damaged.push_back(valid.substr(0, length));
+  }
+  for (std::size_t at = 0; at < valid.size(); ++at) {
+    for (int change : {0x01, 0x20, 0x80}) {
+      damaged.push_back(valid);
+      damaged.back()[at] = static_cast<char>(damaged.back()[at] ^ change);
+    }
+  }
+  for (std::size_t i = 0; i < damaged.size(); ++i) {
+    const std::string path = case_path("v" + std::to_string(i));
+    write_bytes(path + ".bak", previous);
+    write_bytes(path, damaged[i]);
+    log_.clear();
+    PrefsStore store(path);
+    ASSERT_EQ(store.snapshot(), (PrefsMap{{"coins", 42}})) << "variant " << i;
+    ASSERT_TRUE(log_.contains("damaged file set aside as")) << "variant " << i;
+  }
+}
+
+TEST(PrefsDefaultPath, EnvironmentTable) {
+  struct Saved {
+    const char* name;
+    std::optional<std::string> value;
+  };
+  std::vector<Saved> saved;
+  for (const char* name : {"KILAT_PREFS", "XDG_DATA_HOME", "HOME"}) {
+    const char* value = std::getenv(name);
+    saved.push_back({name, value ? std::optional<std::string>(value) : std::nullopt});
+  }
+  struct Case {
+    const char* kilat_prefs;
+    const char* xdg_data_home;
+    const char* home;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {"/elsewhere/p.dat", "/data", "/home/u", "/elsewhere/p.dat"},
+      {"", "/data", "/home/u", "/data/kilat/prefs.dat"},
+      {nullptr, "/data", "/home/u", "/data/kilat/prefs.dat"},
+      {nullptr, nullptr, "/home/u", "/home/u/.local/share/kilat/prefs.dat"},
+      {nullptr, "relative/data", "/home/u", "/home/u/.local/share/kilat/prefs.dat"},
+  };
+  auto put = [](const char* name, const char* value) {
+    if (value != nullptr) {
+      ::setenv(name, value, 1);
+    } else {
+      ::unsetenv(name);
+    }
+  };
+  for (const Case& c : cases) {
+    put("KILAT_PREFS", c.kilat_prefs);
+    put("XDG_DATA_HOME", c.xdg_data_home);
+    put("HOME", c.home);
+    EXPECT_EQ(default_prefs_path(), c.expected);
+  }
+  for (const Saved& s : saved) put(s.name, s.value ? s.value->c_str() : nullptr);
+}
+
+TEST(PrefsSaturatingAdd, Table) {
+  struct Case {
+    int a, b, sum;
+  };
+  const std::vector<Case> cases = {
+      {1, 2, 3},
+      {-5, 5, 0},
+      {INT_MAX, 0, INT_MAX},
+      {INT_MAX, 1, INT_MAX},
+      {INT_MAX - 1, 1, INT_MAX},
+      {2147483000, 1000, INT_MAX},
+      {INT_MAX, INT_MAX, INT_MAX},
+      {INT_MIN, -1, INT_MIN},
+      {INT_MIN, INT_MIN, INT_MIN},
+      {INT_MIN + 1, -1, INT_MIN},
+      {INT_MAX, INT_MIN, -1},
+      {INT_MAX, -1, INT_MAX - 1},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(saturating_add(c.a, c.b), c.sum) << c.a << " + " << c.b;
+    EXPECT_EQ(saturating_add(c.b, c.a), c.sum) << c.b << " + " << c.a;
+  }
+}
+
+}  // namespace
+}  // namespace kilat
