@@ -99,6 +99,14 @@ class GameObject {
       if (auto* found = dynamic_cast<T*>(c.get())) out.push_back(found);
     return out;
   }
+  /// The first component of type T that exists, even if it is marked for removal at the end of
+  /// this frame (a body removed this frame still moves the object until then), or nullptr.
+  template <class T>
+  T* existing() const {
+    for (const auto& c : components_)
+      if (auto* found = dynamic_cast<T*>(c.get())) return found;
+    return nullptr;
+  }
   /// True when the component is still attached here (not removed).
   [[nodiscard]] bool holds(const Component* component) const;
   [[nodiscard]] const std::vector<std::unique_ptr<Component>>& components() const {
@@ -113,6 +121,7 @@ class GameObject {
   World* world_;
   std::uint32_t index_ = 0;
   std::uint32_t generation_ = 0;
+  std::uint64_t serial_ = 0;  // creation order
   std::string name_;
   std::string tag_ = "Untagged";
   int layer_ = 0;

@@ -47,11 +47,21 @@ GameObject& World::create_object(std::string name, GameObject* parent) {
   GameObject& object = *slot.object;
   object.index_ = index;
   object.generation_ = slot.generation;
+  object.serial_ = ++next_serial_;
   ++live_objects_;
   index_name(object);
   index_tag(object);
   if (parent != nullptr) object.set_parent(parent, false);
   return object;
+}
+
+std::vector<GameObject*> World::root_objects() const {
+  std::vector<GameObject*> roots;
+  for (const Slot& slot : slots_)
+    if (slot.object && slot.object->parent_ == nullptr) roots.push_back(slot.object.get());
+  std::sort(roots.begin(), roots.end(),
+            [](const GameObject* a, const GameObject* b) { return a->serial_ < b->serial_; });
+  return roots;
 }
 
 Obj World::create(const Template& from, Vec3 position, Vec3 rotation) {

@@ -51,6 +51,8 @@ class World {
   void destroy(Obj object);
   /// Marks a component for removal at the end of the frame.
   void destroy(Component& component);
+  /// Objects without a parent, in creation order.
+  [[nodiscard]] std::vector<GameObject*> root_objects() const;
   /// Number of live objects (marked ones included until the end of the frame).
   [[nodiscard]] std::size_t object_count() const { return live_objects_; }
 
@@ -183,6 +185,7 @@ class World {
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> free_slots_;
   std::size_t live_objects_ = 0;
+  std::uint64_t next_serial_ = 0;
   std::vector<Script*> scripts_;         // creation order: the walk order of every phase
   std::vector<Script*> pending_starts_;  // scripts whose start is still due
   std::vector<Script*> pending_loaded_;  // "loaded" steps held back by a BuildScope
