@@ -1,7 +1,13 @@
 #pragma once
-// Animation controllers (stub, to be replaced).
+// The animators of one world. Each registers itself while it is attached;
+// advance steps the enabled animators of active objects, in scaled time, after
+// the tweens of each frame.
+#include <cstddef>
+#include <vector>
+
 namespace kilat {
 
+class Animator;
 class World;
 
 class AnimationSystem {
@@ -10,10 +16,19 @@ class AnimationSystem {
   AnimationSystem(const AnimationSystem&) = delete;
   AnimationSystem& operator=(const AnimationSystem&) = delete;
   ~AnimationSystem();
-  /// Advances every animation controller by scaled seconds.
+
+  /// Advances every enabled animator of an active object by scaled seconds.
   void advance(float seconds);
+
+  /// Called by Animator::on_attach.
+  void add(Animator& animator);
+  /// Called by Animator::on_detach.
+  void remove(Animator& animator);
+  [[nodiscard]] std::size_t animator_count() const { return animators_.size(); }
+
  private:
   World& world_;
+  std::vector<Animator*> animators_;  // unordered: removal swaps the last one in
 };
 
 }  // namespace kilat
