@@ -1,7 +1,21 @@
 #pragma once
-// Renderers, cameras and visibility (stub, to be replaced).
+// Renderers, cameras and visibility. Every frame, headless too, update_visibility moves the
+// effects on and tells the scripts of objects whose renderer left every camera's view; draw then
+// renders each camera's view into the game area and the interface over it.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/image.h"
+#include "platform/math.h"
+
 namespace kilat {
 
+class Camera;
+class Graphics;
+class Renderer;
 class World;
 
 class RenderSystem {
@@ -10,10 +24,52 @@ class RenderSystem {
   RenderSystem(const RenderSystem&) = delete;
   RenderSystem& operator=(const RenderSystem&) = delete;
   ~RenderSystem();
-  /// Tests every renderer against every camera; fires the events of those no longer seen.
+
+  /// Advances particles and trails, then tests every renderer against every camera; fires the
+  /// events of those no longer seen by any.
   void update_visibility();
+  /// Draws every live camera by depth, then the interface. Never changes game state.
+  void draw(Graphics& graphics);
+
+  /// Registration, called by the components themselves on attach and detach.
+  void add(Renderer& renderer);
+  void remove(Renderer& renderer);
+  void add(Camera& camera);
+  void remove(Camera& camera);
+
+  /// The registered renderers and cameras, in no particular order.
+  [[nodiscard]] const std::vector<Renderer*>& renderers() const { return renderers_; }
+  [[nodiscard]] const std::vector<Camera*>& cameras() const { return cameras_; }
+
+  /// A white copy of the image with its alpha, for additive glows; rebuilt when the image changes.
+  [[nodiscard]] const Image& silhouette_of(const ImagePtr& image);
+
  private:
+  struct DrawItem {
+    int layer;
+    int order;
+    std::uint64_t serial;
+    const Renderer* renderer;
+  };
+  struct Silhouette {
+    std::weak_ptr<const Image> source;
+    std::uint64_t version = 0;
+    std::unique_ptr<Image> image;
+  };
+  void draw_camera(Graphics& graphics, const Camera& camera);
+  // Swap-remove with stored slots keeps registration and removal O(1).
+  template <class T>
+  static void remove_slot(std::vector<T*>& items, T& item);
+
   World& world_;
+  std::vector<Renderer*> renderers_;
+  std::vector<Camera*> cameras_;
+  std::uint64_t next_serial_ = 1;
+  // Reused every frame, so that a warm frame allocates nothing.
+  std::vector<Rect> views_;
+  std::vector<const Camera*> draw_cameras_;
+  std::vector<DrawItem> draw_list_;
+  std::unordered_map<std::uint64_t, Silhouette> silhouettes_;
 };
 
 }  // namespace kilat

@@ -1,0 +1,21 @@
+#include "platform/renderer.h"
+
+#include "platform/game_object.h"
+#include "platform/render_system.h"
+#include "platform/world.h"
+
+namespace kilat {
+
+bool Renderer::shown() const {
+  return enabled() && object().active() && !world().is_gone(*this);
+}
+
+void Renderer::on_attach() {
+  world().render().add(*this);
+}
+
+void Renderer::on_detach() {
+  world().render().remove(*this);
+}
+
+}  // namespace kilat
