@@ -48,7 +48,7 @@ class LifecycleTest : public ::testing::Test {
  protected:
   LifecycleTest() { g_events = &events; }
   ~LifecycleTest() override { g_events = nullptr; }
-  [[nodiscard]] std::vector<std::string> take() {
+  std::vector<std::string> take() {
     std::vector<std::string> out;
     out.swap(events);
     return out;

@@ -68,7 +68,7 @@ TEST_F(LookupTest, MissingChildAndComponentNameWhatWasMissing) {
   GameObject& chunk = world.create_object("chunk");
   Obj spot = chunk.find_child("enemy_spot1");
   try {
-    spot->position();
+    (void)spot->position();
     ADD_FAILURE();
   } catch (const LookupError& e) {
     EXPECT_NE(std::string(e.what()).find("chunk/enemy_spot1"), std::string::npos);

@@ -109,7 +109,7 @@ TEST_F(RoutineTest, AFailedLookupEndsOnlyThatRoutineWithALogLine) {
     bool after = false;
     Routine seek() {
       co_await wait(0.01f);
-      find("nowhere")->name();
+      (void)find("nowhere")->name();
       after = true;
     }
   };

@@ -1,0 +1,253 @@
+#include "platform/app.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+#include "platform/audio_system.h"
+#include "platform/command_line.h"
+#include "platform/input_script.h"
+#include "platform/log.h"
+#include "platform/png_writer.h"
+#include "platform/prefs_store.h"
+#include "platform/render_system.h"
+#include "platform/scene_dump.h"
+#include "platform/sdl_graphics.h"
+#include "platform/world.h"
+
+namespace kilat {
+namespace {
+
+Key key_of(SDL_Scancode code) {
+  switch (code) {
+    case SDL_SCANCODE_SPACE: return Key::Space;
+    case SDL_SCANCODE_LCTRL: return Key::LeftControl;
+    case SDL_SCANCODE_PERIOD: return Key::Period;
+    case SDL_SCANCODE_SLASH: return Key::Slash;
+    case SDL_SCANCODE_ESCAPE:
+    case SDL_SCANCODE_AC_BACK: return Key::Escape;  // the phone's back key
+    case SDL_SCANCODE_LEFT: return Key::Left;
+    case SDL_SCANCODE_RIGHT: return Key::Right;
+    case SDL_SCANCODE_UP: return Key::Up;
+    case SDL_SCANCODE_DOWN: return Key::Down;
+    case SDL_SCANCODE_A: return Key::A;
+    case SDL_SCANCODE_D: return Key::D;
+    case SDL_SCANCODE_W: return Key::W;
+    case SDL_SCANCODE_S: return Key::S;
+    case SDL_SCANCODE_RETURN: return Key::Return;
+    default: return Key::Count;
+  }
+}
+
+// Finger ids from SDL are 64-bit; the mouse is pointer 0, so fingers start at 1.
+int finger_id(SDL_FingerID id) { return static_cast<int>((id & 0x3fffffff) + 1); }
+
+struct Run {
+  explicit Run(Options o) : options(std::move(o)) {}
+  Options options;
+  World world;
+  std::unique_ptr<PrefsStore> prefs;
+  std::unique_ptr<SdlGraphics> graphics;
+  InputScript script;
+  bool mouse_down = false;
+
+  // Feeds one SDL event into the world's input; false when the player closes the game.
+  bool handle(const SDL_Event& e) {
+    Input& in = world.input();
+    const float w = static_cast<float>(graphics->width());
+    const float h = static_cast<float>(graphics->height());
+    switch (e.type) {
+      case SDL_QUIT: return false;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        if (e.key.repeat == 0) in.queue_key(key_of(e.key.keysym.scancode), e.type == SDL_KEYDOWN);
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT) {
+          mouse_down = true;
+          in.queue_pointer({0, PointerPhase::Down, {float(e.button.x), float(e.button.y)}});
+        }
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT && mouse_down) {
+          mouse_down = false;
+          in.queue_pointer({0, PointerPhase::Up, {float(e.button.x), float(e.button.y)}});
+        }
+        break;
+      case SDL_MOUSEMOTION:
+        if (mouse_down)
+          in.queue_pointer({0, PointerPhase::Move, {float(e.motion.x), float(e.motion.y)}});
+        break;
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        const PointerPhase phase = e.type == SDL_FINGERDOWN   ? PointerPhase::Down
+                                   : e.type == SDL_FINGERUP ? PointerPhase::Up
+                                                            : PointerPhase::Move;
+        in.queue_pointer({finger_id(e.tfinger.fingerId), phase, {e.tfinger.x * w, e.tfinger.y * h}});
+        break;
+      }
+      case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) prefs->request_flush();
+        break;
+      case SDL_APP_WILLENTERBACKGROUND: prefs->request_flush(); break;
+      default: break;
+    }
+    return true;
+  }
+
+  void frame(float dt) {
+    const long next = world.time().frame_count + 1;
+    script.queue_frame(next, world.input(), graphics ? graphics->width() : options.width,
+                       graphics ? graphics->height() : options.height);
+    world.advance(dt);
+    if (graphics && !options.headless) {
+      world.render().draw(*graphics);
+      graphics->present();
+    }
+    world.finish_frame();
+  }
+
+  bool done() {
+    return world.quit_requested() ||
+           (options.frames >= 0 && world.time().frame_count >= options.frames);
+  }
+
+  int finish() {
+    int code = 0;
+    if (!options.screenshot.empty()) {
+      if (!graphics) graphics = SdlGraphics::offscreen(options.width, options.height);
+      world.render().draw(*graphics);
+      if (!write_png(graphics->read_pixels(), options.screenshot)) {
+        std::cerr << "kilat: cannot write " << options.screenshot << "\n";
+        code = 1;
+      }
+    }
+    if (!options.dump_file.empty()) {
+      const std::string json = dump_scene_json(world);
+      if (options.dump_file == "-") {
+        std::cout << json << std::endl;
+      } else if (std::ofstream out(options.dump_file); out) {
+        out << json << "\n";
+      } else {
+        std::cerr << "kilat: cannot write " << options.dump_file << "\n";
+        code = 1;
+      }
+    }
+    prefs->flush();
+    return code;
+  }
+};
+
+}  // namespace
+
+int run_app(const AppSetup& setup, const std::vector<std::string>& args) {
+  ParseResult parsed = parse_command_line(args);
+  if (!parsed.options) {
+    std::cerr << "kilat: " << parsed.error << "\n" << usage_text();
+    return 2;
+  }
+  const Options options = *parsed.options;
+  if (options.help) {
+    std::cout << usage_text();
+    return 0;
+  }
+  if (!options.log_file.empty()) set_log_file(options.log_file);
+
+  auto run = std::make_unique<Run>(options);
+  if (!options.input_file.empty()) {
+    std::ifstream in(options.input_file);
+    if (!in) {
+      std::cerr << "kilat: cannot read " << options.input_file << "\n";
+      return 2;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto script = parse_input_script(text.str(), error);
+    if (!script) {
+      std::cerr << "kilat: " << options.input_file << ": " << error << "\n";
+      return 2;
+    }
+    run->script = std::move(*script);
+  }
+
+  World& world = run->world;
+  setup.register_scenes(world);
+  const std::string scene = options.scene.empty() ? setup.first_scene : options.scene;
+  if (!world.has_scene(scene)) {
+    std::cerr << "kilat: no scene named \"" << scene << "\"\n";
+    return 2;
+  }
+  const std::uint64_t seed =
+      options.seed_given ? options.seed
+      : options.headless
+          ? 1
+          : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  world.random().reseed(seed);
+
+  const char* env_prefs = std::getenv("KILAT_PREFS");
+  const std::string prefs_path = !options.prefs_path.empty() ? options.prefs_path
+                                 : (env_prefs != nullptr && *env_prefs != '\0')
+                                     ? std::string(env_prefs)
+                                     : default_prefs_path();
+  run->prefs = std::make_unique<PrefsStore>(prefs_path);
+  world.set_prefs(run->prefs.get());
+  world.set_on_scene_load([&run] { run->prefs->request_flush(); });
+  world.set_url_opener([](const std::string& url) {
+    // The platform opens it; nothing here goes through a shell.
+    if (SDL_OpenURL(url.c_str()) != 0) log_line("cannot open " + url + ": " + SDL_GetError());
+  });
+
+  const float frame_time = 1.0f / static_cast<float>(options.fps);
+  if (options.headless) {
+    world.load_scene_now(scene);
+    while (!run->done()) run->frame(frame_time);
+    return run->finish();
+  }
+
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // a touch is a finger, not also a mouse
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+    std::cerr << "kilat: cannot start SDL: " << SDL_GetError() << "\n";
+    return 1;
+  }
+  run->graphics = SdlGraphics::open_window(setup.title, options.width, options.height);
+  if (!run->graphics) {
+    std::cerr << "kilat: cannot open a window: " << SDL_GetError() << "\n";
+    SDL_Quit();
+    return 1;
+  }
+  world.audio().open_device();
+  world.load_scene_now(scene);
+
+  const double period = 1.0 / options.fps;
+  const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
+  bool running = true;
+  while (running && !run->done()) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+      if (!run->handle(e)) running = false;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    run->frame(static_cast<float>(static_cast<double>(now - last) / ticks));
+    last = now;
+    // Fixed frame rate on any display: sleep most of the rest, then spin the last moment.
+    for (;;) {
+      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks;
+      if (spent >= period) break;
+      if (period - spent > 0.002) SDL_Delay(static_cast<Uint32>((period - spent) * 1000.0) - 1);
+    }
+  }
+  const int code = run->finish();
+  world.audio().close_device();
+  run.reset();
+  SDL_Quit();
+  return code;
+}
+
+}  // namespace kilat

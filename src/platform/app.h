@@ -1,0 +1,23 @@
+#pragma once
+// The application: command line, the window or the headless loop, input, frame pacing, the
+// preference store's life, screenshots and the scene snapshot.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kilat {
+
+class World;
+
+struct AppSetup {
+  std::string title = "Kilat";
+  /// The scene that opens when the command line names none.
+  std::string first_scene;
+  /// Registers the game's scenes with the world.
+  std::function<void(World&)> register_scenes;
+};
+
+/// Runs the game; returns the process exit code (2 for a wrong command line).
+int run_app(const AppSetup& setup, const std::vector<std::string>& args);
+
+}  // namespace kilat
