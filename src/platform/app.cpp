@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -25,27 +26,44 @@ namespace {
 
 Key key_of(SDL_Scancode code) {
   switch (code) {
-    case SDL_SCANCODE_SPACE: return Key::Space;
-    case SDL_SCANCODE_LCTRL: return Key::LeftControl;
-    case SDL_SCANCODE_PERIOD: return Key::Period;
-    case SDL_SCANCODE_SLASH: return Key::Slash;
+    case SDL_SCANCODE_SPACE:
+      return Key::Space;
+    case SDL_SCANCODE_LCTRL:
+      return Key::LeftControl;
+    case SDL_SCANCODE_PERIOD:
+      return Key::Period;
+    case SDL_SCANCODE_SLASH:
+      return Key::Slash;
     case SDL_SCANCODE_ESCAPE:
-    case SDL_SCANCODE_AC_BACK: return Key::Escape;  // the phone's back key
-    case SDL_SCANCODE_LEFT: return Key::Left;
-    case SDL_SCANCODE_RIGHT: return Key::Right;
-    case SDL_SCANCODE_UP: return Key::Up;
-    case SDL_SCANCODE_DOWN: return Key::Down;
-    case SDL_SCANCODE_A: return Key::A;
-    case SDL_SCANCODE_D: return Key::D;
-    case SDL_SCANCODE_W: return Key::W;
-    case SDL_SCANCODE_S: return Key::S;
-    case SDL_SCANCODE_RETURN: return Key::Return;
-    default: return Key::Count;
+    case SDL_SCANCODE_AC_BACK:
+      return Key::Escape;  // the phone's back key
+    case SDL_SCANCODE_LEFT:
+      return Key::Left;
+    case SDL_SCANCODE_RIGHT:
+      return Key::Right;
+    case SDL_SCANCODE_UP:
+      return Key::Up;
+    case SDL_SCANCODE_DOWN:
+      return Key::Down;
+    case SDL_SCANCODE_A:
+      return Key::A;
+    case SDL_SCANCODE_D:
+      return Key::D;
+    case SDL_SCANCODE_W:
+      return Key::W;
+    case SDL_SCANCODE_S:
+      return Key::S;
+    case SDL_SCANCODE_RETURN:
+      return Key::Return;
+    default:
+      return Key::Count;
   }
 }
 
 // Finger ids from SDL are 64-bit; the mouse is pointer 0, so fingers start at 1.
-int finger_id(SDL_FingerID id) { return static_cast<int>((id & 0x3fffffff) + 1); }
+int finger_id(SDL_FingerID id) {
+  return static_cast<int>((id & 0x3fffffff) + 1);
+}
 
 struct Run {
   explicit Run(Options o) : options(std::move(o)) {}
@@ -56,13 +74,29 @@ struct Run {
   InputScript script;
   bool mouse_down = false;
 
+  // Mouse positions come in window points; on a high-density display the output has more
+  // pixels than that, and widgets are laid out in output pixels.
+  Vec2 to_output(int x, int y) const {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(graphics->window(), &ww, &wh);
+    return {static_cast<float>(x) * static_cast<float>(graphics->width()) /
+                static_cast<float>(std::max(ww, 1)),
+            static_cast<float>(y) * static_cast<float>(graphics->height()) /
+                static_cast<float>(std::max(wh, 1))};
+  }
+
   // Feeds one SDL event into the world's input; false when the player closes the game.
   bool handle(const SDL_Event& e) {
     Input& in = world.input();
     const float w = static_cast<float>(graphics->width());
     const float h = static_cast<float>(graphics->height());
+    const bool from_touch = (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP ||
+                             e.type == SDL_MOUSEMOTION) &&
+                            e.button.which == SDL_TOUCH_MOUSEID;
+    if (from_touch) return true;  // the finger events carry it already
     switch (e.type) {
-      case SDL_QUIT: return false;
+      case SDL_QUIT:
+        return false;
       case SDL_KEYDOWN:
       case SDL_KEYUP:
         if (e.key.repeat == 0) in.queue_key(key_of(e.key.keysym.scancode), e.type == SDL_KEYDOWN);
@@ -70,33 +104,37 @@ struct Run {
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT) {
           mouse_down = true;
-          in.queue_pointer({0, PointerPhase::Down, {float(e.button.x), float(e.button.y)}});
+          in.queue_pointer({0, PointerPhase::Down, to_output(e.button.x, e.button.y)});
         }
         break;
       case SDL_MOUSEBUTTONUP:
         if (e.button.button == SDL_BUTTON_LEFT && mouse_down) {
           mouse_down = false;
-          in.queue_pointer({0, PointerPhase::Up, {float(e.button.x), float(e.button.y)}});
+          in.queue_pointer({0, PointerPhase::Up, to_output(e.button.x, e.button.y)});
         }
         break;
       case SDL_MOUSEMOTION:
         if (mouse_down)
-          in.queue_pointer({0, PointerPhase::Move, {float(e.motion.x), float(e.motion.y)}});
+          in.queue_pointer({0, PointerPhase::Move, to_output(e.motion.x, e.motion.y)});
         break;
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {
-        const PointerPhase phase = e.type == SDL_FINGERDOWN   ? PointerPhase::Down
+        const PointerPhase phase = e.type == SDL_FINGERDOWN ? PointerPhase::Down
                                    : e.type == SDL_FINGERUP ? PointerPhase::Up
                                                             : PointerPhase::Move;
-        in.queue_pointer({finger_id(e.tfinger.fingerId), phase, {e.tfinger.x * w, e.tfinger.y * h}});
+        in.queue_pointer(
+            {finger_id(e.tfinger.fingerId), phase, {e.tfinger.x * w, e.tfinger.y * h}});
         break;
       }
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) prefs->request_flush();
         break;
-      case SDL_APP_WILLENTERBACKGROUND: prefs->request_flush(); break;
-      default: break;
+      case SDL_APP_WILLENTERBACKGROUND:
+        prefs->request_flush();
+        break;
+      default:
+        break;
     }
     return true;
   }

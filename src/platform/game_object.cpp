@@ -102,9 +102,8 @@ Obj GameObject::find_child(std::string_view name) const {
 }
 
 bool GameObject::holds(const Component* component) const {
-  return std::any_of(components_.begin(), components_.end(), [&](const auto& c) {
-    return c.get() == component && !c->removal_pending_;
-  });
+  return std::any_of(components_.begin(), components_.end(),
+                     [&](const auto& c) { return c.get() == component && !c->removal_pending_; });
 }
 
 void GameObject::attach(std::unique_ptr<Component> component) {

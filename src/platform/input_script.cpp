@@ -73,8 +73,9 @@ std::optional<InputScript> parse_input_script(const std::string& text, std::stri
     std::string extra;
     if (words >> extra) return bad("unexpected " + extra);
   }
-  std::stable_sort(script.events.begin(), script.events.end(),
-                   [](const ScriptedEvent& a, const ScriptedEvent& b) { return a.frame < b.frame; });
+  std::stable_sort(
+      script.events.begin(), script.events.end(),
+      [](const ScriptedEvent& a, const ScriptedEvent& b) { return a.frame < b.frame; });
   return script;
 }
 

@@ -93,12 +93,15 @@ void WaitSeconds::await_suspend(std::coroutine_handle<Routine::promise_type> han
   world.routines().schedule(handle, promise.owner, world.time().time + seconds);
 }
 
-RoutineScheduler::~RoutineScheduler() { clear(); }
+RoutineScheduler::~RoutineScheduler() {
+  clear();
+}
 
 void RoutineScheduler::schedule(std::coroutine_handle<> handle, Obj owner, double wake_time) {
   const Entry entry{wake_time, next_sequence_++, handle, owner};
   if (resuming_) {
-    held_back_.push_back(entry);  // a wait begun while resuming wakes in a later frame at the earliest
+    held_back_.push_back(
+        entry);  // a wait begun while resuming wakes in a later frame at the earliest
     return;
   }
   heap_.push_back(entry);

@@ -15,10 +15,18 @@ void put_string(std::string& out, std::string_view text) {
   out += '"';
   for (const char c : text) {
     switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\t': out += "\\t"; break;
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
       default:
         if (static_cast<unsigned char>(c) < 0x20) {
           char code[8];
@@ -38,7 +46,9 @@ void put_number(std::string& out, double value) {
   out += text;
 }
 
-void put_bool(std::string& out, bool value) { out += value ? "true" : "false"; }
+void put_bool(std::string& out, bool value) {
+  out += value ? "true" : "false";
+}
 
 void put_object(std::string& out, const GameObject& o, int depth) {
   const std::string indent(static_cast<std::size_t>(depth) * 2, ' ');

@@ -173,13 +173,15 @@ const std::string& World::missing_name(std::uint32_t name_id) const {
 }
 
 std::uint32_t World::intern_missing(std::string_view name) {
-  auto [it, added] =
-      missing_ids_.try_emplace(std::string(name), static_cast<std::uint32_t>(missing_names_.size()));
+  auto [it, added] = missing_ids_.try_emplace(std::string(name),
+                                              static_cast<std::uint32_t>(missing_names_.size()));
   if (added) missing_names_.emplace_back(name);
   return it->second;
 }
 
-void World::index_name(GameObject& object) { by_name_[object.name_].push_back(&object); }
+void World::index_name(GameObject& object) {
+  by_name_[object.name_].push_back(&object);
+}
 
 void World::unindex_name(GameObject& object) {
   auto it = by_name_.find(object.name_);
@@ -188,7 +190,9 @@ void World::unindex_name(GameObject& object) {
   if (it->second.empty()) by_name_.erase(it);
 }
 
-void World::index_tag(GameObject& object) { by_tag_[object.tag_].push_back(&object); }
+void World::index_tag(GameObject& object) {
+  by_tag_[object.tag_].push_back(&object);
+}
 
 void World::unindex_tag(GameObject& object) {
   auto it = by_tag_.find(object.tag_);
@@ -213,13 +217,17 @@ bool World::is_gone(const Component& component) const {
   return component.removal_pending_ || component.owner_->destroy_pending_;
 }
 
-bool World::script_gone(const Script* script) const { return is_gone(*script); }
+bool World::script_gone(const Script* script) const {
+  return is_gone(*script);
+}
 
 bool World::step_allowed(const Script& script) const {
   return !is_gone(script) && script.enabled() && script.owner_->active();
 }
 
-World::BuildScope::BuildScope(World& world) : world_(world) { ++world_.build_depth_; }
+World::BuildScope::BuildScope(World& world) : world_(world) {
+  ++world_.build_depth_;
+}
 
 World::BuildScope::~BuildScope() {
   if (--world_.build_depth_ == 0) world_.flush_loaded();
@@ -285,10 +293,18 @@ void World::notify_contact(GameObject& object, ContactKind kind, const Contact& 
     if (script == nullptr || !step_allowed(*script)) continue;
     guarded(*script, kNames[static_cast<int>(kind)], [&] {
       switch (kind) {
-        case ContactKind::TriggerBegin: script->trigger_begin(contact); break;
-        case ContactKind::TriggerContinue: script->trigger_continue(contact); break;
-        case ContactKind::TriggerEnd: script->trigger_end(contact); break;
-        case ContactKind::CollisionBegin: script->collision_begin(contact); break;
+        case ContactKind::TriggerBegin:
+          script->trigger_begin(contact);
+          break;
+        case ContactKind::TriggerContinue:
+          script->trigger_continue(contact);
+          break;
+        case ContactKind::TriggerEnd:
+          script->trigger_end(contact);
+          break;
+        case ContactKind::CollisionBegin:
+          script->collision_begin(contact);
+          break;
       }
     });
   }
@@ -364,8 +380,7 @@ void World::physics_phase() {
     const std::size_t count = scripts_.size();
     for (std::size_t i = 0; i < count; ++i) {
       Script* s = scripts_[i];
-      if (s->started_ && step_allowed(*s))
-        guarded(*s, "physics_step", [&] { s->physics_step(); });
+      if (s->started_ && step_allowed(*s)) guarded(*s, "physics_step", [&] { s->physics_step(); });
     }
     physics_->step(time_.physics_step);
     physics_->deliver_contacts();
@@ -398,11 +413,17 @@ void World::register_scene(std::string name, std::function<void(World&)> build) 
   scenes_[std::move(name)] = std::move(build);
 }
 
-bool World::has_scene(std::string_view name) const { return scenes_.find(name) != scenes_.end(); }
+bool World::has_scene(std::string_view name) const {
+  return scenes_.find(name) != scenes_.end();
+}
 
-void World::load_scene(std::string_view name) { requested_scene_ = std::string(name); }
+void World::load_scene(std::string_view name) {
+  requested_scene_ = std::string(name);
+}
 
-void World::load_scene_now(std::string_view name) { perform_scene_load(std::string(name)); }
+void World::load_scene_now(std::string_view name) {
+  perform_scene_load(std::string(name));
+}
 
 void World::perform_scene_load(const std::string& name) {
   auto it = scenes_.find(name);
