@@ -1,8 +1,37 @@
 #pragma once
-// The bridge to Box2D (stub, to be replaced).
+// The bridge to Box2D. Each physics step: bodies and colliders follow objects moved by their
+// transform, Box2D steps, dynamic bodies write their pose back, and the step's contacts are
+// collected: collision begin for touching solid colliders, trigger begin / continue / end from
+// our own overlap tests. The events are delivered after the step, to the scripts of both objects.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/math.h"
+#include "platform/physics_layers.h"
+#include "platform/world.h"
+
+class b2Body;
+class b2Contact;
+class b2ContactFilter;
+class b2World;
+struct b2BodyDef;
+
 namespace kilat {
 
-class World;
+class Collider;
+class GameObject;
+class RigidBody;
+struct ShapePlacement;
+
+/// The closest hit of a ray.
+struct RayHit {
+  Collider* collider = nullptr;
+  Vec2 point;
+  Vec2 normal;  // of the surface hit, facing the ray's origin
+  float distance = 0;
+  float fraction = 0;  // of the ray's length
+};
 
 class PhysicsWorld {
  public:
@@ -10,12 +39,87 @@ class PhysicsWorld {
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
   ~PhysicsWorld();
-  /// One physics step: bodies follow moved objects, Box2D steps, objects follow bodies.
+
+  /// One physics step: bodies follow moved objects, Box2D steps, objects follow bodies, and the
+  /// step's contact events are collected.
   void step(float step_seconds);
-  /// Delivers the contact events of the last step to the scripts of both objects.
+  /// Delivers the contact events of the last step to the scripts of both objects, skipping a
+  /// side whose collider or object is gone by then.
   void deliver_contacts();
+
+  /// The collider (triggers included) of lowest creation order whose layer is in the mask and
+  /// whose shape overlaps the circle; nullptr when none does.
+  [[nodiscard]] Collider* overlap_circle(Vec2 centre, float radius, std::uint32_t mask);
+  /// The closest collider (triggers included) in the mask along the ray, within `distance`;
+  /// fills `hit` and returns true, or returns false and leaves `hit` alone. A ray that starts
+  /// inside a shape does not hit that shape.
+  bool raycast(Vec2 origin, Vec2 direction, float distance, std::uint32_t mask, RayHit& hit);
+
+  /// Lets colliders on layers a and b collide and meet as triggers, or not.
+  void set_layers_collide(int a, int b, bool collide);
+  /// True when colliders on layers a and b meet.
+  [[nodiscard]] bool layers_collide(int a, int b) const { return layers_.layers_collide(a, b); }
+
  private:
+  struct Pair {
+    std::uint64_t key;  // the two colliders' ids, lower first
+    Collider* a;        // the lower id
+    Collider* b;
+  };
+  struct Touch {
+    Pair pair;
+    b2Contact* contact;
+  };
+  struct PendingContact {
+    World::ContactKind kind;
+    Collider* a;
+    Collider* b;
+    Vec2 point;
+    Vec2 normal;  // from a toward b
+  };
+
+  // Called by the components.
+  void add_body(RigidBody& body, const b2BodyDef& def);
+  void remove_body(RigidBody& body);
+  void add_collider(Collider& collider);
+  void remove_collider(Collider& collider);
+  /// Something changed that queries must see: they sync before they look.
+  void mark_dirty() { dirty_ = true; }
+  friend class RigidBody;
+  friend class Collider;
+
+  void sync();
+  void sync_body(RigidBody& body);
+  void sync_collider(Collider& collider);
+  void rebuild(Collider& collider, b2Body& body, const ShapePlacement& at);
+  void drop_fixtures(Collider& collider);
+  void apply_mass(RigidBody& body);
+  void write_back();
+  void find_collisions();
+  void find_triggers();
+  void set_host(Collider& collider, RigidBody* host);
+  void rehost_subtree(GameObject& object);
+  [[nodiscard]] RigidBody* host_for(const Collider& collider, const RigidBody* excluded) const;
+  [[nodiscard]] bool queryable(const Collider& collider) const;
+  void queue(World::ContactKind kind, const Pair& pair, Vec2 point = {}, Vec2 normal = {});
+  void deliver_side(World::ContactKind kind, Collider& own, Collider& other, Vec2 point,
+                    Vec2 normal);
+
   World& world_;
+  CollisionMatrix layers_;
+  std::unique_ptr<b2ContactFilter> filter_;
+  std::unique_ptr<b2World> b2_;
+  std::vector<RigidBody*> bodies_;
+  std::vector<Collider*> colliders_;
+  std::uint32_t next_id_ = 1;
+  bool dirty_ = false;
+  // Sorted by key; the found lists are rebuilt every step, their capacity kept.
+  std::vector<Pair> trigger_pairs_;
+  std::vector<Pair> trigger_found_;
+  std::vector<Pair> touching_;
+  std::vector<Touch> touch_found_;
+  std::vector<PendingContact> pending_;
+  std::vector<PendingContact> delivering_;
 };
 
 }  // namespace kilat

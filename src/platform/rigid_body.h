@@ -1,0 +1,78 @@
+#pragma once
+// A 2D rigid body: the object's pose is simulated by Box2D (dynamic), moved by its transform or
+// velocity (kinematic), or fixed unless moved by its transform (static). Colliders on its object
+// and on children without a body of their own belong to it.
+#include "platform/component.h"
+#include "platform/math.h"
+
+class b2Body;
+
+namespace kilat {
+
+class RigidBody : public Component {
+ public:
+  enum class BodyType { Dynamic, Kinematic, Static };
+
+  /// A body with the default settings: mass 1, gravity scale 1, no drag, rotation free, never
+  /// sleeping; dynamic unless another type is given.
+  explicit RigidBody(BodyType type = BodyType::Dynamic) : type_(type) {}
+
+  /// Dynamic, kinematic or static.
+  [[nodiscard]] BodyType body_type() const { return type_; }
+  /// Changes the type at once; a static body loses its velocity.
+  void set_body_type(BodyType type);
+  /// Kilograms; the whole body weighs this whatever its colliders' sizes.
+  [[nodiscard]] float mass() const { return mass_; }
+  /// Sets the mass from the next physics step on; values below 0.0001 count as 0.0001.
+  void set_mass(float mass);
+  /// How much of the world's gravity (0, -9.81) acts on the body.
+  [[nodiscard]] float gravity_scale() const { return gravity_scale_; }
+  /// Sets the gravity scale at once.
+  void set_gravity_scale(float scale);
+  /// Linear damping per second (0: none).
+  [[nodiscard]] float linear_drag() const { return linear_drag_; }
+  /// Sets the linear damping at once.
+  void set_linear_drag(float drag);
+  /// Angular damping per second (0: none).
+  [[nodiscard]] float angular_drag() const { return angular_drag_; }
+  /// Sets the angular damping at once.
+  void set_angular_drag(float drag);
+  /// A frozen body never turns, and its rotation is not written back to its object.
+  [[nodiscard]] bool freeze_rotation() const { return freeze_rotation_; }
+  /// Freezes or frees the rotation at once.
+  void set_freeze_rotation(bool freeze);
+
+  /// Metres per second, as of the last physics step or the last set_velocity.
+  [[nodiscard]] Vec2 velocity() const;
+  /// Replaces the velocity at once (a static body ignores it).
+  void set_velocity(Vec2 velocity);
+  /// A force in newtons that acts during the next physics step only: the velocity gains
+  /// force × step ÷ mass then. Only dynamic bodies respond.
+  void add_force(Vec2 force);
+
+ protected:
+  void on_attach() override;
+  void on_detach() override;
+  void on_enabled_changed() override;
+
+ private:
+  BodyType type_;
+  float mass_ = 1;
+  float gravity_scale_ = 1;
+  float linear_drag_ = 0;
+  float angular_drag_ = 0;
+  bool freeze_rotation_ = false;
+
+  // Kept by PhysicsWorld.
+  b2Body* body_ = nullptr;
+  std::size_t index_ = 0;  // place in PhysicsWorld's list
+  bool mass_dirty_ = true;
+  // The object's pose and the b2Body's pose as last matched, to see who moved since.
+  Vec2 object_position_;
+  float object_angle_ = 0;  // degrees
+  Vec2 body_position_;
+  float body_angle_ = 0;  // radians
+  friend class PhysicsWorld;
+};
+
+}  // namespace kilat
