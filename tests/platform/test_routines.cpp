@@ -81,7 +81,7 @@ TEST_F(RoutineTest, HalfTimeScaleDoublesTheWait) {
 TEST_F(RoutineTest, EndsWithItsObject) {
   waiter.run(0.1f);
   world.destroy(object);
-  frames(30);
+  for (int i = 0; i < 30; ++i) world.step(kFrame);  // the waiter is gone after the first
   EXPECT_EQ(world.routines().waiting(), 0u);
   EXPECT_EQ(world.object_count(), 0u);
 }
