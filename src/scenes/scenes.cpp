@@ -1,5 +1,11 @@
 #include "scenes/scenes.h"
 
 #include "platform/world.h"
+#include "scenes/game_level.h"
+#include "scenes/test_controllers.h"
+#include "state/names.h"
 
-void register_all_scenes(kilat::World& /*world*/) {}
+void register_all_scenes(kilat::World& world) {
+  world.register_scene(std::string(scenes::kGameLevel), kit::build_game_level);
+  world.register_scene(std::string(scenes::kTestControllers), kit::build_test_controllers);
+}

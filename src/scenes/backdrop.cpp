@@ -1,0 +1,38 @@
+#include "scenes/backdrop.h"
+
+#include "assets/art_world.h"
+#include "platform/sprite_renderer.h"
+#include "scenes/scene_kit.h"
+
+using namespace kilat;
+
+namespace kit {
+namespace {
+
+// A band wider than the view, whose picture repeats `repeats` times across it.
+GameObject& band(World& world, GameObject& holder, const char* name, const Sprite& sprite,
+                 const char* layer, float y, float width, float repeats) {
+  SpriteRenderer& r = sprite_object(world, name, &holder, sprite, layer, 0, {0, y, 10});
+  r.size_override = {width, sprite.world_size().y * width / repeats / sprite.world_size().x};
+  r.material().tiling = {repeats, 1};
+  return r.object();
+}
+
+}  // namespace
+
+Backdrop build_backdrop(World& world, GameObject& holder, const char* moon_name, Vec3 moon_at) {
+  Backdrop b;
+  // The sky fills the whole view and some more, whatever the camera's height.
+  SpriteRenderer& sky = sprite_object(world, "sky", &holder, art::sky_band(), "Background", 0,
+                                      {0, 0, 20});
+  sky.size_override = {36, 22.5f};
+  sky.material().tiling = {36.0f / 16.0f, 1};
+  b.sky = &sky.object();
+  b.mountains = &band(world, holder, "mountains", art::mountains_band(), "Far", -3.5f, 30, 1.5f);
+  b.forest = &band(world, holder, "forest", art::forest_band(), "Middle", -4.5f, 30, 1.2f);
+  SpriteRenderer& moon = sprite_object(world, moon_name, nullptr, art::moon(), "Far", -1, moon_at);
+  b.moon = &moon.object();
+  return b;
+}
+
+}  // namespace kit

@@ -1,0 +1,197 @@
+#include "scenes/run_hud.h"
+
+#include "assets/art_ui.h"
+#include "assets/sounds.h"
+#include "hero/sc_hero.h"
+#include "platform/canvas.h"
+#include "platform/ui_button.h"
+#include "platform/ui_image.h"
+#include "platform/ui_raw_image.h"
+#include "platform/ui_text.h"
+#include "scenes/run_templates.h"
+#include "scenes/scene_kit.h"
+#include "screens/sc_canvas_game.h"
+#include "screens/sc_pause_gameplay.h"
+#include "state/names.h"
+#include "world/sc_teks_distance.h"
+#include "world/sc_teks_soul.h"
+
+using namespace kilat;
+
+namespace kit {
+namespace {
+
+constexpr float kArtScale = 3;  // UI art is drawn at 3 reference pixels per art pixel
+
+Vec2 art_size(const Sprite& s, float scale = kArtScale) {
+  const Rect r = s.source_rect();
+  return {r.w * scale, r.h * scale};
+}
+
+std::string n(std::string_view v) { return std::string(v); }
+
+// Calls an operation of the hero at the moment of the press.
+std::function<void()> on_hero(World& world, void (sc_hero::*op)()) {
+  return [&world, op] { (world.find(objects::kHero)->get<sc_hero>()->*op)(); };
+}
+
+UiImage& decoration(World& world, std::string name, GameObject* parent, const Place& place,
+                    const Sprite& sprite) {
+  UiImage& i = image(world, std::move(name), parent, place, sprite);
+  i.raycast_target = false;
+  return i;
+}
+
+// A bar: its frame, and the fill inside it at the art's fill offset.
+UiImage& bar(World& world, GameObject* parent, const char* frame_name, const char* fill_name,
+             const Place& place, const Sprite& frame, const Sprite& fill, Vec2 fill_at_px,
+             bool raw_frame) {
+  GameObject* holder = nullptr;
+  if (raw_frame) {
+    GameObject& f = ui_object(world, frame_name, parent, place);
+    auto& raw = f.add<UiRawImage>();
+    raw.image = frame.image;
+    raw.raycast_target = false;
+    holder = &f;
+  } else {
+    holder = &decoration(world, frame_name, parent, place, frame).object();
+  }
+  const Vec2 fs = art_size(fill);
+  const Place inside{{0, 1}, {fill_at_px.x * kArtScale, -fill_at_px.y * kArtScale}, fs};
+  UiImage& f = decoration(world, fill_name, holder, inside, fill);
+  f.fill_method = FillMethod::Horizontal;
+  f.fill_origin = FillOrigin::Left;
+  return f;
+}
+
+void build_display(World& world) {
+  GameObject& canvas = kit::canvas(world, n(objects::kCanvas), 0, true);
+  // The boss appears where the distance text lies in the world: off the view, up on the right,
+  // from where it glides in. The canvas's own transform does not move its widgets.
+  canvas.local_position = {26, 10, 0};
+  auto& display = canvas.add<sc_canvas_game>();
+  display.preBubble = bubble_template();
+
+  bar(world, &canvas, "life_frame", "barLife", {{0, 1}, {200, -44}, art_size(art::life_bar_frame())},
+      art::life_bar_frame(), art::life_bar_fill(), {18, 4}, false);
+
+  UiText& distance =
+      text(world, n(objects::kTxtDistance), &canvas, {{0.5f, 1}, {0, -44}, {360, 64}}, "0 m", 44);
+  distance.object().add<sc_teks_distance>().preBoss1 = boss_template();
+
+  decoration(world, "soul_icon", &canvas, {{1, 1}, {-250, -44}, {48, 48}}, art::soul_icon());
+  UiText& souls = text(world, n(objects::kTxtSoul), &canvas, {{1, 1}, {-170, -44}, {110, 56}}, "0", 40);
+  souls.align = TextAlign::Left;
+  souls.object().add<sc_teks_soul>();
+
+  button(world, "btnPause", &canvas, {{1, 1}, {-60, -48}, {80, 80}}, art::button_pause(),
+         [&world] { world.find(objects::kCanvasPause)->get<sc_pause_gameplay>()->panggil_pause_proses(); });
+
+  // The boss's health bar shows only while a boss is there.
+  UiImage& boss_fill = bar(world, &canvas, n(objects::kTempatBossDarah).c_str(),
+                           n(objects::kFillDarahBoss).c_str(),
+                           {{0.5f, 1}, {0, -112}, art_size(art::boss_bar_frame())},
+                           art::boss_bar_frame(), art::boss_bar_fill(), {18, 4}, true);
+  boss_fill.set_enabled(false);
+  world.find(objects::kTempatBossDarah)->get<UiRawImage>()->set_enabled(false);
+
+  // Items, under the life bar.
+  auto use_potion = [&world] { world.find(objects::kCanvas)->get<sc_canvas_game>()->tambah_darah(); };
+  auto use_bubble = [&world] { world.find(objects::kCanvas)->get<sc_canvas_game>()->aktifkan_bubble(); };
+  button(world, n(objects::kPotionItem), &canvas, {{0, 1}, {70, -130}, {96, 96}},
+         art::panel_plain(32, 32), use_potion);
+  decoration(world, n(objects::kImagePotion), world.find(objects::kPotionItem).get(),
+             {{0.5f, 0.5f}, {0, 4}, {72, 72}}, art::potion_icon());
+  text(world, n(objects::kTxtStockPotion), world.find(objects::kPotionItem).get(),
+       {{1, 0}, {-14, 16}, {60, 36}}, "0", 26);
+  button(world, n(objects::kBubbleItem), &canvas, {{0, 1}, {180, -130}, {96, 96}},
+         art::panel_plain(32, 32), use_bubble);
+  GameObject& bubble_icon =
+      ui_object(world, n(objects::kImageBubble), world.find(objects::kBubbleItem).get(),
+                {{0.5f, 0.5f}, {0, 4}, {72, 72}});
+  auto& raw = bubble_icon.add<UiRawImage>();
+  raw.image = art::bubble_icon().image;
+  raw.raycast_target = false;
+  text(world, n(objects::kTxtStockBubble), world.find(objects::kBubbleItem).get(),
+       {{1, 0}, {-14, 16}, {60, 36}}, "0", 26);
+
+  // Two thumbs: jump and kick on the left, shuriken and sword on the right.
+  // The thumbs' controls let a little of the run show through.
+  auto see_through = [](UiButton& b) { b.object().get<UiImage>()->color.a = 0.8f; };
+  see_through(button(world, "btnJump", &canvas, {{0, 0}, {115, 105}, {160, 160}},
+                     art::button_jump(), {}, on_hero(world, &sc_hero::hero_jump)));
+  GameObject& kick = ui_object(world, n(objects::kBtnJumpKick), &canvas, {{0, 0}, {275, 185}, {115, 115}});
+  auto& kick_face = kick.add<UiRawImage>();
+  kick_face.image = art::button_kick().image;
+  kick_face.color.a = 0.8f;
+  kick_face.set_enabled(false);  // shown by the kick upgrade
+  kick.add<UiButton>().on_press = on_hero(world, &sc_hero::tendangan_udara);
+  see_through(button(world, "btnShuriken", &canvas, {{1, 0}, {-115, 105}, {160, 160}},
+                     art::button_shuriken(), {}));
+  see_through(button(world, "btnSword", &canvas, {{1, 0}, {-275, 185}, {125, 125}},
+                     art::button_sword(), {}));
+}
+
+void build_pause(World& world) {
+  GameObject& canvas = kit::canvas(world, n(objects::kCanvasPause), 20, false);
+  canvas.add<sc_pause_gameplay>();
+  UiImage& shade = image(world, "shade", &canvas, {}, art::panel_plain(8, 8));
+  shade.object().get<UiRect>()->stretch();
+  shade.color = {0.02f, 0.02f, 0.08f, 0.7f};
+  decoration(world, "panel", &canvas, {{0.5f, 0.5f}, {0, 0}, {520, 360}}, art::panel(104, 72));
+  text(world, "title", &canvas, {{0.5f, 0.5f}, {0, 100}, {480, 80}}, "PAUSED", 56);
+  auto pause_op = [&world](void (sc_pause_gameplay::*op)()) {
+    return [&world, op] { (world.find(objects::kCanvasPause)->get<sc_pause_gameplay>()->*op)(); };
+  };
+  button(world, "btnResume", &canvas, {{0.5f, 0.5f}, {-90, -40}, {130, 130}}, art::button_play(),
+         pause_op(&sc_pause_gameplay::panggil_pause_proses));
+  button(world, "btnMenu", &canvas, {{0.5f, 0.5f}, {90, -40}, {130, 130}}, art::button_home(),
+         pause_op(&sc_pause_gameplay::back_to_menu));
+}
+
+void build_death(World& world) {
+  GameObject& canvas = kit::canvas(world, n(objects::kCanvasDeath), 10, false);
+  UiImage& shade = image(world, "shade", &canvas, {}, art::panel_plain(8, 8));
+  shade.object().get<UiRect>()->stretch();
+  shade.color = {0.1f, 0.0f, 0.02f, 0.6f};
+  decoration(world, "panel", &canvas, {{0.5f, 0.5f}, {0, 0}, {640, 400}}, art::panel(128, 80));
+  text(world, n(objects::kLblInfoRevive), &canvas, {{0.5f, 0.5f}, {0, 110}, {600, 60}},
+       "Revive?", 40);
+  decoration(world, "heart", &canvas, {{0.5f, 0.5f}, {-60, 20}, {72, 72}}, art::heart_icon());
+  text(world, n(objects::kTxtStockRevive), &canvas, {{0.5f, 0.5f}, {40, 20}, {140, 60}}, "x 0", 36);
+  button(world, n(objects::kBtnReviveYes), &canvas, {{0.5f, 0.5f}, {-110, -100}, {120, 120}},
+         art::button_play(), {});
+  button(world, "btnReviveNo", &canvas, {{0.5f, 0.5f}, {110, -100}, {120, 120}},
+         art::button_home(), {});
+}
+
+void build_sign_panel(World& world) {
+  GameObject& canvas = kit::canvas(world, n(objects::kCanvasJutsu), 5, false);
+  decoration(world, "panel", &canvas, {{0.5f, 0.5f}, {0, 10}, {900, 460}}, art::panel(180, 92));
+  decoration(world, n(objects::kImgNoJutsu), &canvas, {{0.5f, 0.5f}, {0, 110}, {144, 144}},
+             art::sign_picture_start());
+  const auto& faces = art::sign_button_faces();
+  for (int i = 1; i <= 6; ++i) {
+    const float x = (static_cast<float>(i) - 3.5f) * 130;
+    UiButton& b = button(world, objects::btn_jutsu(i), &canvas, {{0.5f, 0.5f}, {x, -60}, {112, 112}},
+                         faces[static_cast<std::size_t>(i - 1)], {});
+    UiText& label = text(world, n(objects::kTxtNoJutsu), &b.object(), {{0.5f, 0.5f}, {0, 0}, {100, 90}},
+                         std::to_string(i), 52);
+    label.color = {0.1f, 0.05f, 0.2f, 1};
+    label.effect = TextEffect::None;
+  }
+  bar(world, &canvas, "timer_frame", n(objects::kBartimeIsi).c_str(),
+      {{0.5f, 0.5f}, {0, -175}, art_size(art::timer_bar_frame())}, art::timer_bar_frame(),
+      art::timer_bar_fill(), {14, 3}, false);
+}
+
+}  // namespace
+
+void build_run_hud(World& world) {
+  build_display(world);
+  build_pause(world);
+  build_death(world);
+  build_sign_panel(world);
+}
+
+}  // namespace kit

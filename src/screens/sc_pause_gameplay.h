@@ -1,0 +1,15 @@
+#pragma once
+// The pause screen on "Canvas_pause": the back key or the pause and resume buttons stop and
+// restart the game's time; its menu button leaves for the main menu.
+#include "platform/script.h"
+
+class sc_pause_gameplay : public kilat::Script {
+ public:
+  bool statPauseGame = false;
+
+  void frame_step() override;
+  /// Pauses, or resumes when paused.
+  void panggil_pause_proses();
+  /// Leaves for the main menu at once; the run record is not saved.
+  void back_to_menu();
+};

@@ -1,0 +1,13 @@
+#include "world/Sc_bggame.h"
+
+#include "hero/sc_hero.h"
+#include "platform/sprite_renderer.h"
+#include "state/names.h"
+
+using namespace kilat;
+
+void Sc_bggame::frame_step() {
+  const sc_hero* hero = find(objects::kHero)->get<sc_hero>();
+  if (hero->statHeroMati || hero->statLightningJutsu) return;
+  object().get<SpriteRenderer>()->material().texture_offset.x += 0.1f * time().delta_time;
+}

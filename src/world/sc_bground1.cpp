@@ -1,0 +1,12 @@
+#include "world/sc_bground1.h"
+
+#include "hero/sc_hero.h"
+#include "state/names.h"
+
+using namespace kilat;
+
+void sc_bground1::frame_step() {
+  const sc_hero* hero = find(objects::kHero)->get<sc_hero>();
+  if (hero->statHeroMati || hero->statLightningJutsu) return;
+  object().translate({-1 * time().delta_time, 0, 0});
+}

@@ -1,0 +1,9 @@
+#pragma once
+// A drifting backdrop piece: drifts left at 1 unit per second while the hero lives and no jutsu
+// runs; it is never wrapped or removed.
+#include "platform/script.h"
+
+class sc_bground1 : public kilat::Script {
+ public:
+  void frame_step() override;
+};

@@ -1,0 +1,22 @@
+#pragma once
+// The game camera: follows the hero 3 units to its right, follows its height only inside the
+// band 0.5 to 2 and never below 0, keeps the moon in its place on the screen, and plays the
+// run's music.
+#include "platform/audio_clip.h"
+#include "platform/script.h"
+
+namespace kilat {
+class AudioPlayer;
+}
+
+class sc_camera : public kilat::Script {
+ public:
+  kilat::Obj target;         // the hero
+  kilat::ClipPtr musicbg;    // the run's music
+
+  void start() override;
+  void frame_step() override;
+
+ private:
+  kilat::AudioPlayer* source = nullptr;
+};

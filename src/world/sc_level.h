@@ -1,0 +1,20 @@
+#pragma once
+// A ground chunk: scrolls by its speed while the level runs, and swaps itself for a new chunk
+// once its end has left the view.
+#include "platform/script.h"
+
+class sc_hero;
+
+class sc_level : public kilat::Script {
+ public:
+  KILAT_MESSAGES(kilat::receive<&sc_level::hilangkan_level>("hilangkan_level"))
+
+  float speed_bg = -3;  // units per second along x; negative moves left
+
+  void frame_step() override;
+  /// Has a new chunk appended, then removes this one with everything on it.
+  void hilangkan_level();
+
+ private:
+  sc_hero* scriptHero = nullptr;  // refreshed every frame
+};

@@ -1,0 +1,32 @@
+#include "world/sc_teks_distance.h"
+
+#include "hero/sc_hero.h"
+#include "platform/prefs_store.h"
+#include "platform/ui_text.h"
+#include "screens/sc_pause_gameplay.h"
+#include "state/names.h"
+
+using namespace kilat;
+
+void sc_teks_distance::start() {
+  txt = object().get<UiText>();
+  show();
+  scHero = find(objects::kHero)->get<sc_hero>();
+}
+
+void sc_teks_distance::show() { txt->text = std::to_string(jarak) + " m"; }
+
+void sc_teks_distance::frame_step() {
+  if (scHero->statHeroMati || find(objects::kCanvasPause)->get<sc_pause_gameplay>()->statPauseGame ||
+      find(objects::kHero)->get<sc_hero>()->statLightningJutsu)
+    return;
+  if (++delayJarak != 13) return;
+  jarak = saturating_add(jarak, 1);
+  show();
+  delayJarak = 0;
+  if (jarak > 0 && waktu_muncul_boss != 0 && jarak % waktu_muncul_boss == 0 && stat_allow_boss) {
+    preBoss = create(preBoss1, object().position(), object().rotation());
+    preBoss->set_parent(find(objects::kBossCont).get());
+    stat_allow_boss = false;
+  }
+}

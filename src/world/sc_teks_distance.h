@@ -1,0 +1,28 @@
+#pragma once
+// The distance counter on "txtDistance": one metre every 13 counted frames, shown as "N m";
+// every 120 metres it summons the boss, if none is alive.
+#include "platform/script.h"
+
+namespace kilat {
+class UiText;
+}
+class sc_hero;
+
+class sc_teks_distance : public kilat::Script {
+ public:
+  int jarak = 0;                    // the run's distance in whole metres
+  kilat::Template preBoss1;         // the boss
+  bool stat_allow_boss = true;      // a new boss may be created
+  int waktu_muncul_boss = 120;      // metres between bosses
+
+  void start() override;
+  void frame_step() override;
+
+ private:
+  void show();
+
+  kilat::UiText* txt = nullptr;
+  int delayJarak = 0;
+  sc_hero* scHero = nullptr;
+  kilat::Obj preBoss;
+};
