@@ -1,0 +1,59 @@
+#pragma once
+// A headless run of the real "game_level" scene, with its own preference store in a fresh
+// folder and the log captured. Tests step frames of exactly 1/60 s.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "platform/prefs_store.h"
+#include "platform/world.h"
+#include "scenes/scenes.h"
+#include "state/names.h"
+#include "support/log_capture.h"
+
+namespace kilat::testing {
+
+class RunFixture : public ::testing::Test {
+ protected:
+  RunFixture() {
+    static std::atomic<int> counter{0};
+    dir_ = std::filesystem::path(::testing::TempDir()) /
+           ("kilat-run-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::create_directories(dir_);
+    prefs = std::make_unique<PrefsStore>((dir_ / "prefs.dat").string());
+    world.set_prefs(prefs.get());
+    world.random().reseed(1);
+    register_all_scenes(world);
+  }
+  ~RunFixture() override { std::filesystem::remove_all(dir_); }
+
+  /// Sets keys (before the scene loads, as the shop would have), then loads the run.
+  void start_run() { world.load_scene_now(scenes::kGameLevel); }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) world.step(kFrame);
+  }
+  /// A key pressed in one frame and released in the next.
+  void press(Key key) {
+    world.input().queue_key(key, true);
+    world.step(kFrame);
+    world.input().queue_key(key, false);
+    world.step(kFrame);
+  }
+  GameObject& object(std::string_view name) { return *world.find(name); }
+  template <class T>
+  T& script(std::string_view name) {
+    return *world.find(name)->get<T>();
+  }
+
+  LogCapture log;
+  std::filesystem::path dir_;
+  std::unique_ptr<PrefsStore> prefs;
+  World world;  // after the store: it goes first
+};
+
+}  // namespace kilat::testing
