@@ -1,0 +1,475 @@
+#include "assets/art_enemies.h"
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "assets/paint.h"
+#include "assets/palette.h"
+
+namespace art {
+
+namespace {
+
+using kilat::Vec2;
+
+// A limb's direction from straight down, swinging forward by `deg`.
+Vec2 hang(float deg) {
+  const float r = kilat::deg_to_rad(deg);
+  return {std::sin(r), -std::cos(r)};
+}
+
+// Small deterministic noise for crackles and scatter, so the art is the same on every start.
+float noise(std::uint32_t n) {
+  n = (n ^ 61u) ^ (n >> 16);
+  n *= 9u;
+  n ^= n >> 4;
+  n *= 0x27d4eb2du;
+  n ^= n >> 15;
+  return static_cast<float>(n & 0xffffu) / 65535.0f;
+}
+
+// ---- The bear -------------------------------------------------------------------------------
+
+constexpr int kBearW = 36, kBearH = 34;
+
+const Materials& bear_materials() {
+  static const Materials m{
+      {'u', {pal::kFurShade, pal::kFur, pal::kFurLight}},
+      {'U', {pal::kFurShade, pal::kFur, pal::kFurLight}},
+      {'F', {pal::kFurShade, pal::kFurFar, pal::kFur}},
+      {'m', {pal::kMuzzleShade, pal::kMuzzle, pal::kMuzzleLight}},
+      {'i', flat(pal::kMuzzleShade)},
+      {'c', flat(pal::kClaw)},
+      {'n', flat(pal::kOutline)},
+      {'e', flat(pal::kEyeRed)},
+      {'s', {pal::kClaw, pal::kWhite, pal::kWhite}},
+  };
+  return m;
+}
+
+struct BearPose {
+  float bob = 0;
+  float lean = 6;
+  float near_leg = 0, far_leg = 0;     // swing of each leg
+  float near_arm = 20, far_arm = -10;  // swing of each arm
+  float near_elbow = 30, far_elbow = 30;
+  bool eye_shut = false;
+  bool claw_streaks = false;
+};
+
+void bear_leg(Canvas& c, Vec2 hip, float swing, char key) {
+  const Vec2 foot = hip + hang(swing) * 7.5f;
+  c.capsule(hip, foot, 3.2f, 2.7f, key);
+  c.ellipse(foot + Vec2{1.2f, -0.6f}, 3.2f, 1.9f, key);
+}
+
+void bear_arm(Canvas& c, Vec2 shoulder, float swing, float elbow_bend, char key, bool claws) {
+  const Vec2 elbow = shoulder + hang(swing) * 4.5f;
+  const Vec2 paw = elbow + hang(swing + elbow_bend) * 4.0f;
+  c.capsule(shoulder, elbow, 2.8f, 2.5f, key);
+  c.capsule(elbow, paw, 2.5f, 2.3f, key);
+  c.disc(paw, 2.6f, key);
+  if (claws) {
+    const Vec2 d = hang(swing + elbow_bend);
+    const Vec2 side{-d.y, d.x};
+    for (int k = -1; k <= 1; ++k)
+      c.dot(paw + d * 2.6f + side * (1.3f * static_cast<float>(k)), 'c');
+  }
+}
+
+kilat::Image bear_frame(const BearPose& p) {
+  Canvas c(kBearW, kBearH);
+  // Drawn facing right, then mirrored: the bear faces the hero on its left.
+  c.place({0, 0}, 0, true);
+  const Vec2 body{-1, 16 + p.bob};
+  const Vec2 head = body + Vec2{5.5f, 9.0f};
+  const Vec2 shoulder = body + Vec2{3.5f, 6};
+  bear_arm(c, shoulder + Vec2{-2, 0}, p.far_arm, p.far_elbow, 'F', true);
+  bear_leg(c, body + Vec2{-3, -6}, p.far_leg, 'F');
+  c.ellipse(body, 8.2f, 9.2f, 'u', -p.lean);
+  c.only_over("u");
+  c.ellipse(body + Vec2{4.5f, -2.0f}, 3.4f, 5.2f, 'm', -p.lean);
+  c.disc(body + Vec2{4.0f, 5.0f}, 3.4f, 'm');
+  c.only_over("m");
+  c.disc(body + Vec2{4.6f, 6.8f}, 3.2f, 'u');
+  c.only_over("");
+  bear_leg(c, body + Vec2{1.5f, -6.5f}, p.near_leg, 'U');
+  // Ears behind the head, then the head, the muzzle and the face.
+  for (const Vec2 ear : {Vec2{-3.8f, 4.4f}, Vec2{1.6f, 5.6f}}) {
+    c.disc(head + ear, 2.4f, 'u');
+    c.disc(head + ear + Vec2{0.3f, -0.2f}, 1.1f, 'i');
+  }
+  c.disc(head, 6.0f, 'u');
+  c.ellipse(head + Vec2{5.0f, -2.0f}, 3.6f, 2.6f, 'm');
+  c.disc(head + Vec2{8.0f, -1.2f}, 1.3f, 'n');
+  c.box(head + Vec2{4.5f, -4.2f}, head + Vec2{7.5f, -3.6f}, 'n');
+  if (p.eye_shut) {
+    c.box(head + Vec2{1.6f, 0.8f}, head + Vec2{4.0f, 1.4f}, 'n');
+  } else {
+    c.dot(head + Vec2{2.6f, 1.0f}, 'e');
+    c.dot(head + Vec2{3.6f, 1.0f}, 'e');
+    // A heavy brow makes it angry.
+    c.dot(head + Vec2{1.6f, 2.6f}, 'n');
+    c.dot(head + Vec2{2.6f, 2.2f}, 'n');
+    c.dot(head + Vec2{3.6f, 1.9f}, 'n');
+  }
+  // The fang shows under the muzzle.
+  c.dot(head + Vec2{6.0f, -4.4f}, 's');
+  bear_arm(c, shoulder + Vec2{1, 0}, p.near_arm, p.near_elbow, 'U', true);
+  if (p.claw_streaks) {
+    for (int k = 0; k < 3; ++k) {
+      const float o = static_cast<float>(k) * 2.2f;
+      c.capsule(body + Vec2{10.0f + o * 0.2f, 13.0f - o}, body + Vec2{16.5f, 3.0f - o}, 0.55f,
+                0.45f, 's');
+    }
+  }
+  kilat::Image img = c.render(bear_materials());
+  settle(img);
+  return img;
+}
+
+kilat::AnimationClip build_bear_walk() {
+  static constexpr float kLeg[4] = {22, 4, -22, 4};
+  std::vector<kilat::Image> frames;
+  for (int i = 0; i < 4; ++i) {
+    BearPose p;
+    p.near_leg = kLeg[i];
+    p.far_leg = -kLeg[i];
+    p.near_arm = 55 - kLeg[i] * 0.6f;
+    p.far_arm = 65 + kLeg[i] * 0.6f;
+    p.near_elbow = 20;
+    p.far_elbow = 20;
+    p.bob = i % 2 ? 1.0f : 0.0f;
+    frames.push_back(bear_frame(p));
+  }
+  return clip_of(frames, 6, true, {0.5f, 0});
+}
+
+kilat::AnimationClip build_bear_attack() {
+  std::vector<kilat::Image> frames;
+  BearPose raise;
+  raise.lean = -6;
+  raise.near_arm = 165;
+  raise.near_elbow = 10;
+  raise.far_arm = 120;
+  raise.far_elbow = 20;
+  raise.near_leg = 14;
+  raise.far_leg = -14;
+  raise.bob = 1;
+  frames.push_back(bear_frame(raise));
+  BearPose strike;
+  strike.lean = 16;
+  strike.near_arm = 70;
+  strike.near_elbow = 10;
+  strike.far_arm = 40;
+  strike.near_leg = 22;
+  strike.far_leg = -18;
+  strike.claw_streaks = true;
+  frames.push_back(bear_frame(strike));
+  BearPose follow;
+  follow.lean = 12;
+  follow.near_arm = 20;
+  follow.near_elbow = 20;
+  follow.far_arm = 60;
+  follow.near_leg = 18;
+  follow.far_leg = -16;
+  frames.push_back(bear_frame(follow));
+  return clip_of(frames, 8, true, {0.5f, 0});
+}
+
+kilat::AnimationClip build_bear_hurt() {
+  BearPose p;
+  p.lean = -16;
+  p.near_arm = 70;
+  p.near_elbow = 60;
+  p.far_arm = 100;
+  p.near_leg = 10;
+  p.far_leg = -10;
+  p.eye_shut = true;
+  return clip_of({bear_frame(p)}, 1, false, {0.5f, 0});
+}
+
+// ---- The bat --------------------------------------------------------------------------------
+
+constexpr int kBatW = 20, kBatH = 16;
+constexpr float kBatPixelsPerUnit = 48;
+
+const Materials& bat_materials() {
+  static const Materials m{
+      {'a', {pal::kBatShade, pal::kBat, pal::kBatLight}},
+      {'w', {pal::kWingShade, pal::kWing, pal::kWingLight}},
+      {'x', {pal::kBatShade, pal::kWingShade, pal::kWing}},
+      {'e', flat(pal::kEyeYellow)},
+      {'c', flat(pal::kClaw)},
+  };
+  return m;
+}
+
+kilat::Image bat_frame(int i) {
+  // Wing tip heights over a flap: up, level, down, level.
+  static constexpr float kTip[4] = {14.5f, 9.5f, 3.0f, 8.5f};
+  static constexpr float kBody[4] = {0, 0.5f, 1, 0.5f};
+  Canvas c(kBatW, kBatH);
+  c.place({0, 0}, 0, true);
+  const float tip = kTip[i], lift = kBody[i];
+  const Vec2 body{0, 7 + lift};
+  for (const float side : {-1.0f, 1.0f}) {
+    // The far wing (behind, darker) is the one on the side the bat looks away from.
+    const char key = side < 0 ? 'x' : 'w';
+    const float elbow = (tip + body.y + 2) / 2;
+    c.polygon({body + Vec2{side * 0.8f, 2.2f}, Vec2{side * 5.0f, elbow + 1.5f},
+               Vec2{side * 9.4f, tip}, Vec2{side * 8.4f, tip - 2.6f},
+               Vec2{side * 6.6f, (tip + body.y) / 2 - 1.0f}, Vec2{side * 4.6f, body.y - 0.4f},
+               Vec2{side * 2.8f, body.y - 1.2f}, body + Vec2{side * 0.8f, -1.6f}},
+              key);
+  }
+  c.ellipse(body, 2.6f, 3.2f, 'a');
+  const Vec2 head = body + Vec2{1.0f, 3.4f};
+  c.polygon({head + Vec2{-2.0f, 0.5f}, head + Vec2{-1.6f, 4.2f}, head + Vec2{-0.2f, 1.4f}}, 'a');
+  c.polygon({head + Vec2{0.4f, 1.2f}, head + Vec2{1.8f, 4.4f}, head + Vec2{2.2f, 0.6f}}, 'a');
+  c.disc(head, 2.2f, 'a');
+  c.dot(head + Vec2{1.2f, 0.2f}, 'e');
+  c.dot(head + Vec2{-0.2f, 0.2f}, 'e');
+  c.dot(head + Vec2{0.8f, -1.6f}, 'c');
+  // Little feet tucked under.
+  c.dot(body + Vec2{-0.8f, -3.4f}, 'c');
+  c.dot(body + Vec2{0.8f, -3.4f}, 'c');
+  return c.render(bat_materials());
+}
+
+kilat::AnimationClip build_bat_fly() {
+  std::vector<kilat::Image> frames;
+  for (int i = 0; i < 4; ++i) frames.push_back(bat_frame(i));
+  return clip_of(frames, 12, true, {0.5f, 0.5f}, kBatPixelsPerUnit);
+}
+
+// ---- The boss -------------------------------------------------------------------------------
+
+constexpr int kBossW = 60, kBossH = 48;
+constexpr int kHeadW = 30, kHeadH = 28;
+
+const Materials& boss_materials() {
+  static const Materials m{
+      {'r', {pal::kArmourShade, pal::kArmour, pal::kArmourLight}},
+      {'R', {pal::kArmourShade, pal::kArmour, pal::kArmourLight}},
+      {'m', {pal::kMetalShade, pal::kMetal, pal::kMetalLight}},
+      {'M', {pal::kMetalShade, pal::kMetal, pal::kMetalLight}},
+      {'d', {pal::kOutline, pal::kMetalShade, pal::kMetal}},
+      {'g', {pal::kGoldShade, pal::kGold, pal::kGoldLight}},
+      {'w', {pal::kWingShade, pal::kWing, pal::kWingLight}},
+      {'b', {pal::kBoltBlue, pal::kBoltCyan, pal::kBoltPale}},
+      {'B', flat(pal::kBoltPale)},
+      {'W', flat(pal::kWhite)},
+      {'c', {pal::kMuzzleShade, pal::kClaw, pal::kWhite}},
+      {'f', {pal::kFireRed, pal::kFireOrange, pal::kFireYellow}},
+      {'y', flat(pal::kFireCore)},
+      {'k', flat(pal::kOutline)},
+  };
+  return m;
+}
+
+// A bat wing of dark metal bones with a torn membrane between them, spreading to `side`.
+void boss_wing(Canvas& c, Vec2 root, float side, float beat) {
+  auto at = [&](float x, float y) { return root + Vec2{side * x, y}; };
+  const Vec2 knuckle = at(8, 10 + beat * 0.5f);
+  const Vec2 tips[3] = {at(19, 19 + beat), at(22, 5 + beat * 0.7f), at(17, -8 + beat * 0.4f)};
+  std::vector<Vec2> edge{at(-1, 3), knuckle, tips[0]};
+  // Between two tips the membrane sags into a scallop.
+  for (int k = 0; k < 2; ++k) {
+    const Vec2 a = tips[k], b = tips[k + 1];
+    edge.push_back(a + (b - a) * 0.5f + (knuckle - (a + b) * 0.5f) * 0.4f);
+    edge.push_back(b);
+  }
+  edge.push_back(at(8, -9 + beat * 0.2f));
+  edge.push_back(at(0, -5));
+  c.polygon(edge, 'w');
+  c.capsule(root, knuckle, 1.5f, 1.1f, 'd');
+  for (const Vec2 tip : tips) c.capsule(knuckle, tip, 0.9f, 0.5f, 'd');
+  c.dot(knuckle, 'g');
+}
+
+// Seen from the front, hovering: the claw on the hero's side reaches down for the ball.
+kilat::Image boss_body_frame(int i) {
+  Canvas c(kBossW, kBossH);
+  const float phase = static_cast<float>(i) * kilat::kPi / 2;
+  const float bob = std::round(std::sin(phase));
+  const Vec2 centre{0, 24 + bob};
+  const float beat = std::sin(phase) * 3.5f;
+  boss_wing(c, centre + Vec2{-7, 8}, -1, beat);
+  boss_wing(c, centre + Vec2{7, 8}, 1, beat);
+  // The thruster under the body: a cyan flame that flickers.
+  const float flame = 6 + static_cast<float>((i * 3) % 4);
+  c.polygon({centre + Vec2{-4.5f, -13}, centre + Vec2{4.5f, -13}, centre + Vec2{0, -13 - flame}},
+            'b');
+  c.polygon({centre + Vec2{-2, -13}, centre + Vec2{2, -13}, centre + Vec2{0, -13 - flame * 0.6f}},
+            'B');
+  c.box(centre + Vec2{-4.5f, -14}, centre + Vec2{4.5f, -10}, 'm');
+  // Armour skirt plates sway a little.
+  for (int k = 0; k < 4; ++k) {
+    const float x = -9.0f + static_cast<float>(k) * 4.5f;
+    const float sway = std::sin(phase + static_cast<float>(k)) * 0.8f;
+    c.polygon({centre + Vec2{x, -2}, centre + Vec2{x + 4.3f, -2},
+               centre + Vec2{x + 3.9f + sway, -10.5f}, centre + Vec2{x + 0.3f + sway, -11}},
+              k % 2 ? 'R' : 'r');
+  }
+  // The chest narrows from broad shoulders to the waist, lacquered with a gold sash.
+  c.polygon({centre + Vec2{-11, 12}, centre + Vec2{11, 12}, centre + Vec2{10, 3},
+             centre + Vec2{7, -4}, centre + Vec2{-7, -4}, centre + Vec2{-10, 3}},
+            'r');
+  c.only_over("r");
+  c.box(centre + Vec2{-12, -4}, centre + Vec2{12, -1.8f}, 'g');
+  c.box(centre + Vec2{-0.5f, -2}, centre + Vec2{0.5f, 12}, 'R');
+  c.box(centre + Vec2{-12, 3.2f}, centre + Vec2{12, 4}, 'R');
+  c.only_over("");
+  c.disc(centre + Vec2{0, 7.5f}, 3.2f, 'g');
+  c.disc(centre + Vec2{0, 7.5f}, 2.2f, 'b');
+  c.dot(centre + Vec2{-0.6f, 8.2f}, 'B');
+  // The far-side arm hangs with its fist clenched.
+  const Vec2 rs = centre + Vec2{11, 8};
+  c.capsule(rs, centre + Vec2{15, -1}, 2.5f, 2.2f, 'm');
+  c.capsule(centre + Vec2{15, -1}, centre + Vec2{13, -7}, 2.3f, 2.5f, 'R');
+  c.disc(centre + Vec2{13, -8.5f}, 2.6f, 'M');
+  c.disc(centre + Vec2{15, -1}, 1.8f, 'g');
+  // The near arm: a metal arm with a gold joint and a red bracer, and an open claw where the
+  // electric ball gathers.
+  const Vec2 shoulder = centre + Vec2{-11, 8};
+  const Vec2 elbow = centre + Vec2{-17, -1};
+  const Vec2 wrist = centre + Vec2{-22, -11};
+  const Vec2 palm = centre + Vec2{-23.5f, -14.5f};
+  c.capsule(shoulder, elbow, 2.6f, 2.3f, 'm');
+  c.capsule(elbow, wrist, 2.4f, 2.6f, 'm');
+  c.capsule(elbow + (wrist - elbow) * 0.35f, wrist, 2.8f, 3.0f, 'R');
+  c.disc(elbow, 2.0f, 'g');
+  c.disc(palm, 2.6f, 'M');
+  for (int k = 0; k < 3; ++k) {
+    const float a = -40.0f + static_cast<float>(k) * 40;
+    c.capsule(palm, palm + kilat::rotate({-0.5f, -4.2f}, a), 0.9f, 0.4f, 'c');
+  }
+  for (const float side : {-1.0f, 1.0f}) {
+    c.ellipse(centre + Vec2{side * 11, 10.5f}, 6.0f, 4.4f, 'R', side * -18);
+    c.only_over("R");
+    c.capsule(centre + Vec2{side * 5, 13}, centre + Vec2{side * 16, 9}, 0.6f, 0.6f, 'g');
+    c.only_over("");
+  }
+  return c.render(boss_materials());
+}
+
+kilat::AnimationClip build_boss_body() {
+  std::vector<kilat::Image> frames;
+  for (int i = 0; i < 4; ++i) frames.push_back(boss_body_frame(i));
+  return clip_of(frames, 6, true, {0.5f, 0.5f});
+}
+
+kilat::Sprite build_boss_head() {
+  Canvas c(kHeadW, kHeadH);
+  const Vec2 face{0, 12};
+  // Gold horns sweep up and out from the helmet.
+  for (const float side : {-1.0f, 1.0f}) {
+    c.capsule(face + Vec2{side * 6, 6}, face + Vec2{side * 10.5f, 10}, 2.2f, 1.6f, 'g');
+    c.capsule(face + Vec2{side * 10.5f, 10}, face + Vec2{side * 11.5f, 15}, 1.6f, 0.6f, 'g');
+  }
+  c.ellipse(face + Vec2{0, 5}, 9.0f, 5.5f, 'm');
+  c.ellipse(face, 8.0f, 8.6f, 'r');
+  c.only_over("m");
+  c.box(face + Vec2{-10, 5.5f}, face + Vec2{10, 6.5f}, 'g');
+  c.only_over("");
+  c.polygon({face + Vec2{-1.5f, 9}, face + Vec2{1.5f, 9}, face + Vec2{0, 14}}, 'g');
+  // A scowl: the brows slant in over glowing eyes.
+  for (const float side : {-1.0f, 1.0f}) {
+    c.polygon({face + Vec2{side * 1.0f, 2.6f}, face + Vec2{side * 6.6f, 4.4f},
+               face + Vec2{side * 6.2f, 1.4f}, face + Vec2{side * 1.6f, 0.6f}},
+              'k');
+    c.polygon({face + Vec2{side * 2.0f, 1.2f}, face + Vec2{side * 5.8f, 2.0f},
+               face + Vec2{side * 5.2f, -0.2f}, face + Vec2{side * 2.4f, -0.4f}},
+              'B');
+  }
+  // The mouth, open on white fangs.
+  c.ellipse(face + Vec2{0, -4.6f}, 5.0f, 2.4f, 'k');
+  for (const float x : {-3.6f, 3.6f}) {
+    c.polygon({face + Vec2{x - 1.2f, -2.6f}, face + Vec2{x + 1.2f, -2.6f}, face + Vec2{x, -6}},
+              'W');
+  }
+  for (const float x : {-1.2f, 1.2f})
+    c.polygon({face + Vec2{x - 0.8f, -6.8f}, face + Vec2{x + 0.8f, -6.8f}, face + Vec2{x, -4.8f}},
+              'W');
+  return sprite_of(c.render(boss_materials()), {0.5f, 0.5f});
+}
+
+// ---- The electric ball ----------------------------------------------------------------------
+
+kilat::Image ball_frame(int i) {
+  constexpr int kSize = 16;
+  Canvas c(kSize, kSize);
+  const Vec2 centre{0, 8};
+  c.disc(centre, 5.4f, 'b');
+  c.disc(centre + Vec2{-0.6f, 0.6f}, 3.2f, 'B');
+  c.disc(centre + Vec2{-1.0f, 1.0f}, 1.4f, 'W');
+  // Crackling arcs jump out in new places every frame.
+  for (int k = 0; k < 3; ++k) {
+    const float a = noise(static_cast<std::uint32_t>(i * 31 + k * 7)) * 2 * kilat::kPi;
+    Vec2 at = centre + Vec2{std::cos(a), std::sin(a)} * 4.5f;
+    for (int s = 0; s < 3; ++s) {
+      const float wob = (noise(static_cast<std::uint32_t>(i * 97 + k * 13 + s)) - 0.5f) * 1.6f;
+      const Vec2 next = at + Vec2{std::cos(a + wob), std::sin(a + wob)} * 1.3f;
+      c.capsule(at, next, 0.5f, 0.5f, 'y');
+      at = next;
+    }
+  }
+  kilat::Image img = c.render(Materials{
+      {'b', {pal::kBoltBlue, pal::kBoltCyan, pal::kBoltPale}},
+      {'B', flat(pal::kBoltPale)},
+      {'W', flat(pal::kWhite)},
+      {'y', flat(pal::kBoltYellow)},
+  });
+  return img;
+}
+
+kilat::AnimationClip build_electric_ball() {
+  std::vector<kilat::Image> frames;
+  for (int i = 0; i < 4; ++i) frames.push_back(ball_frame(i));
+  return clip_of(frames, 14, true, {0.5f, 0.5f});
+}
+
+}  // namespace
+
+const kilat::AnimationClip& bear_walk() {
+  static const kilat::AnimationClip clip = build_bear_walk();
+  return clip;
+}
+
+const kilat::AnimationClip& bear_attack() {
+  static const kilat::AnimationClip clip = build_bear_attack();
+  return clip;
+}
+
+const kilat::AnimationClip& bear_hurt() {
+  static const kilat::AnimationClip clip = build_bear_hurt();
+  return clip;
+}
+
+const kilat::AnimationClip& bat_fly() {
+  static const kilat::AnimationClip clip = build_bat_fly();
+  return clip;
+}
+
+const kilat::AnimationClip& boss_body() {
+  static const kilat::AnimationClip clip = build_boss_body();
+  return clip;
+}
+
+kilat::Sprite boss_head() {
+  static const kilat::Sprite sprite = build_boss_head();
+  return sprite;
+}
+
+kilat::Vec2 boss_head_offset() {
+  return {0, 1.45f};
+}
+
+const kilat::AnimationClip& electric_ball() {
+  static const kilat::AnimationClip clip = build_electric_ball();
+  return clip;
+}
+
+}  // namespace art
