@@ -9,7 +9,7 @@
 int main(int argc, char** argv) {
   kilat::AppSetup setup;
   setup.title = "Kilat";
-  setup.first_scene = std::string(scenes::kTestControllers);
+  setup.first_scene = std::string(scenes::kGameLevel);
   setup.register_scenes = register_all_scenes;
   return kilat::run_app(setup, std::vector<std::string>(argv + 1, argv + argc));
 }

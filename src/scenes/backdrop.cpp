@@ -29,7 +29,7 @@ Backdrop build_backdrop(World& world, GameObject& holder, const char* moon_name,
   sky.material().tiling = {36.0f / 16.0f, 1};
   b.sky = &sky.object();
   b.mountains = &band(world, holder, "mountains", art::mountains_band(), "Far", -3.5f, 30, 1.5f);
-  b.forest = &band(world, holder, "forest", art::forest_band(), "Middle", -4.5f, 30, 1.2f);
+  b.forest = &band(world, holder, "forest", art::forest_band(), "Middle", -5.6f, 30, 1.2f);
   SpriteRenderer& moon = sprite_object(world, moon_name, nullptr, art::moon(), "Far", -1, moon_at);
   b.moon = &moon.object();
   return b;

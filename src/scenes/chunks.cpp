@@ -10,7 +10,8 @@ using namespace kilat;
 namespace kit {
 namespace {
 
-// Surface points relative to kSurface, left to right.
+// Surface points relative to kSurface, left to right; slopes rise 1 in 2, which the hero can
+// be carried up.
 GroundStretch stretch(std::initializer_list<Vec2> points) {
   GroundStretch s;
   for (Vec2 p : points) s.top.push_back({p.x, p.y + kSurface});
@@ -27,28 +28,28 @@ const std::vector<ChunkShape>& chunk_shapes() {
       // 0: the start of every run, flat and safe.
       {{stretch({{0, 0}, {25, 0}})}, {6, 13, 20}},
       // 1: a low bump.
-      {{stretch({{0, 0}, {8, 0}, {9, 1}, {13, 1}, {14, 0}, {25, 0}})}, {4, 11, 19}},
+      {{stretch({{0, 0}, {8, 0}, {10, 1}, {13, 1}, {15, 0}, {25, 0}})}, {4, 11.5f, 19}},
       // 2: a small hole.
       {{stretch({{0, 0}, {11, 0}}), stretch({{13, 0}, {25, 0}})}, {5, 16, 21}},
       // 3: a mound with long slopes.
-      {{stretch({{0, 0}, {5, 0}, {7, 2}, {11, 2}, {13, 0}, {25, 0}})}, {3, 9, 19}},
+      {{stretch({{0, 0}, {4, 0}, {8, 2}, {11, 2}, {15, 0}, {25, 0}})}, {2, 9.5f, 19}},
       // 4: a ledge, then a small hole.
-      {{stretch({{0, 0}, {6, 0}, {7, 1}, {10, 1}, {11, 0}, {15, 0}}), stretch({{17, 0}, {25, 0}})},
+      {{stretch({{0, 0}, {5, 0}, {7, 1}, {10, 1}, {12, 0}, {15, 0}}), stretch({{17, 0}, {25, 0}})},
        {3, 13, 21}},
       // 5: a wide hole, a slope up to a shelf and a drop off its end.
-      {{stretch({{0, 0}, {7, 0}}), stretch({{10, 0}, {14, 0}, {16, 2}, {20, 2}}),
+      {{stretch({{0, 0}, {7, 0}}), stretch({{10, 0}, {12, 0}, {16, 2}, {20, 2}}),
         stretch({{20, 0}, {25, 0}})},
        {4, 18, 22}},
       // 6: two wide holes.
       {{stretch({{0, 0}, {6, 0}}), stretch({{9, 0}, {15, 0}}), stretch({{18, 0}, {25, 0}})},
        {3, 12, 21}},
       // 7: a valley, then a wide hole.
-      {{stretch({{0, 0}, {4, 0}, {6, -2}, {10, -2}, {12, 0}, {16, 0}}), stretch({{19, 0}, {25, 0}})},
-       {2, 8, 22}},
+      {{stretch({{0, 0}, {3, 0}, {7, -2}, {9, -2}, {13, 0}, {16, 0}}), stretch({{19, 0}, {25, 0}})},
+       {1.5f, 8, 22}},
       // 8: up a slope, a hole between two shelves, and two steps down.
-      {{stretch({{0, 0}, {3, 0}, {5, 2}, {9, 2}}), stretch({{12, 2}, {16, 2}}),
+      {{stretch({{0, 0}, {1, 0}, {5, 2}, {9, 2}}), stretch({{12, 2}, {16, 2}}),
         stretch({{16, 1}, {19, 1}}), stretch({{19, 0}, {25, 0}})},
-       {1.5f, 14, 22}},
+       {0.5f, 14, 22}},
   };
   return shapes;
 }

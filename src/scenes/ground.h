@@ -1,5 +1,5 @@
 #pragma once
-// Ground made of stretches: a surface line of flat runs and 45° slopes, drawn from our tiles
+// Ground made of stretches: a surface line of flat runs and slopes, drawn from our tiles
 // into one picture per stretch, with an edge collider round its top and sides.
 #include <vector>
 
@@ -9,7 +9,7 @@
 
 namespace kit {
 
-/// Surface points left to right in whole units; each segment is flat or rises or falls 45°.
+/// Surface points left to right; segments may rise or fall at any gentle slope.
 struct GroundStretch {
   std::vector<kilat::Vec2> top;
   /// Whether the ground goes on into a neighbour at that end (no edge is drawn there).

@@ -135,7 +135,7 @@ void build_display(World& world) {
 void build_pause(World& world) {
   GameObject& canvas = kit::canvas(world, n(objects::kCanvasPause), 20, false);
   canvas.add<sc_pause_gameplay>();
-  UiImage& shade = image(world, "shade", &canvas, {}, art::panel_plain(8, 8));
+  UiImage& shade = image(world, "shade", &canvas, {}, {});  // a plain dimming colour
   shade.object().get<UiRect>()->stretch();
   shade.color = {0.02f, 0.02f, 0.08f, 0.7f};
   decoration(world, "panel", &canvas, {{0.5f, 0.5f}, {0, 0}, {520, 360}}, art::panel(104, 72));
@@ -151,7 +151,7 @@ void build_pause(World& world) {
 
 void build_death(World& world) {
   GameObject& canvas = kit::canvas(world, n(objects::kCanvasDeath), 10, false);
-  UiImage& shade = image(world, "shade", &canvas, {}, art::panel_plain(8, 8));
+  UiImage& shade = image(world, "shade", &canvas, {}, {});
   shade.object().get<UiRect>()->stretch();
   shade.color = {0.1f, 0.0f, 0.02f, 0.6f};
   decoration(world, "panel", &canvas, {{0.5f, 0.5f}, {0, 0}, {640, 400}}, art::panel(128, 80));

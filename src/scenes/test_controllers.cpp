@@ -64,9 +64,8 @@ void build_test_controllers(World& world) {
   camera.set_main(true);
   build_backdrop(world, cam, "moon", {-4, 3, 15});
 
-  // Flat, a 45° rise, a shelf, a 45° fall, flat again.
-  build_ground(world, nullptr,
-               {{{-16, -2}, {-5, -2}, {-2, 1}, {2, 1}, {5, -2}, {16, -2}}});
+  // Flat, a rise, a shelf, a fall, flat again.
+  build_ground(world, nullptr, {{{-16, -2}, {-6, -2}, {-2, 0}, {2, 0}, {6, -2}, {16, -2}}});
 
   GameObject& rockman = world.create_object(std::string(objects::kRockman));
   rockman.local_position = {-6.5f, -1.5f, 0};
