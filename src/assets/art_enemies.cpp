@@ -246,7 +246,7 @@ kilat::AnimationClip build_bat_fly() {
 
 // ---- The boss -------------------------------------------------------------------------------
 
-constexpr int kBossW = 60, kBossH = 48;
+constexpr int kBossW = 64, kBossH = 56;
 constexpr int kHeadW = 30, kHeadH = 28;
 
 const Materials& boss_materials() {
@@ -272,8 +272,8 @@ const Materials& boss_materials() {
 // A bat wing of dark metal bones with a torn membrane between them, spreading to `side`.
 void boss_wing(Canvas& c, Vec2 root, float side, float beat) {
   auto at = [&](float x, float y) { return root + Vec2{side * x, y}; };
-  const Vec2 knuckle = at(8, 10 + beat * 0.5f);
-  const Vec2 tips[3] = {at(19, 19 + beat), at(22, 5 + beat * 0.7f), at(17, -8 + beat * 0.4f)};
+  const Vec2 knuckle = at(8, 11 + beat * 0.5f);
+  const Vec2 tips[3] = {at(14, 22 + beat), at(23, 11 + beat * 0.7f), at(21, -5 + beat * 0.4f)};
   std::vector<Vec2> edge{at(-1, 3), knuckle, tips[0]};
   // Between two tips the membrane sags into a scallop.
   for (int k = 0; k < 2; ++k) {
@@ -294,7 +294,7 @@ kilat::Image boss_body_frame(int i) {
   Canvas c(kBossW, kBossH);
   const float phase = static_cast<float>(i) * kilat::kPi / 2;
   const float bob = std::round(std::sin(phase));
-  const Vec2 centre{0, 24 + bob};
+  const Vec2 centre{0, 27 + bob};
   const float beat = std::sin(phase) * 3.5f;
   boss_wing(c, centre + Vec2{-7, 8}, -1, beat);
   boss_wing(c, centre + Vec2{7, 8}, 1, beat);

@@ -22,7 +22,7 @@ namespace art {
 [[nodiscard]] const kilat::AnimationClip& bat_fly();
 
 /// The boss's body hovering, seen from the front (wings, thruster flame), 4 frames looping;
-/// 60 x 48 px (3.75 x 3 units), pivot {0.5, 0.5}. Its open claw, where the electric ball charges,
+/// 64 x 56 px (4 x 3.5 units), pivot {0.5, 0.5}. Its open claw, where the electric ball charges,
 /// sits 1.6 units left of and 1.2 units below the pivot.
 [[nodiscard]] const kilat::AnimationClip& boss_body();
 /// The boss's oni head, 30 x 28 px (1.875 x 1.75 units), pivot {0.5, 0.5}; place it at

@@ -380,7 +380,7 @@ Pose dying_pose(int i) {
   p.lean = -10.0f - 4.0f * static_cast<float>(i);
   p.near_leg = {10.0f + 12.0f * static_cast<float>(i), 10.0f + 10.0f * static_cast<float>(i)};
   p.far_leg = {-6, 8};
-  p.near_arm = {50.0f + 6.0f * static_cast<float>(i), 40};
+  p.near_arm = {50.0f - 25.0f * static_cast<float>(i), 40};
   p.far_arm = {-40.0f - 10.0f * static_cast<float>(i), 20};
   p.eyes_closed = true;
   p.scarf_lift = 25.0f - 12.0f * static_cast<float>(i);

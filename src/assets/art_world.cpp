@@ -80,27 +80,46 @@ int grass_depth(int x, int variant = 0) {
   return kDepth[v][((x % kTile) + kTile) % kTile];
 }
 
-// Paints grass down from `top` in column x: a lit surface, blades of lighter green, a shaded
-// underside and the shadow it casts on the earth.
-void grass_column(Image& img, int x, int top, int depth, int tile_x) {
-  for (int k = 0; k < depth; ++k) {
-    const int y = top + k;
-    if (y < 0 || y >= kTile) continue;
-    Rgba8 c = pal::kGrass;
-    if (k == 0)
-      c = (tile_x % 3 == 0) ? pal::kGrassTip : pal::kGrassLight;
-    else if (k == depth - 1)
-      c = pal::kGrassShade;
-    else if (k == 1 && tile_x % 4 == 1)
-      c = pal::kGrassLight;
-    img.set(x, y, c);
+// How tall the blades of grass rise above the surface in each column, 0 to 2 px.
+int blade_height(int x, int variant) {
+  static constexpr int kBlades[kGroundVariants][kTile] = {
+      {1, 0, 2, 1, 0, 0, 1, 2, 0, 1, 0, 0, 2, 1, 0, 1},
+      {0, 1, 2, 0, 0, 1, 0, 0, 2, 1, 0, 1, 0, 2, 1, 0},
+      {1, 2, 0, 0, 1, 0, 2, 1, 0, 0, 1, 2, 0, 0, 1, 0}};
+  const int v = ((variant % kGroundVariants) + kGroundVariants) % kGroundVariants;
+  return kBlades[v][((x % kTile) + kTile) % kTile];
+}
+
+// The grass surface lies this many rows below a flat top tile's top edge: blades rise above it.
+constexpr int kSurfaceRow = 2;
+
+// Paints column x of a ground tile whose surface lies `surface` rows below the tile's top edge
+// (it may lie outside the tile; the rows that fall inside are painted): air above, blades, the
+// grass with a lit top and a shaded underside, the shadow it casts, and the earth left as it is.
+void ground_column(Image& img, int x, int surface, int variant) {
+  const int depth = grass_depth(x, variant);
+  const int blades = blade_height(x, variant);
+  for (int y = 0; y < kTile; ++y) {
+    const int k = y - surface;  // rows below the surface; negative above it
+    if (k < -blades)
+      img.set(x, y, {});
+    else if (k < 0)
+      img.set(x, y, k == -blades ? pal::kGrassTip : pal::kGrassLight);
+    else if (k == 0)
+      img.set(x, y, (x + variant) % 3 == 0 ? pal::kGrassTip : pal::kGrassLight);
+    else if (k < depth)
+      img.set(x, y,
+              k == depth - 1                     ? pal::kGrassShade
+              : k == 1 && (x + variant) % 4 == 1 ? pal::kGrassLight
+                                                 : pal::kGrass);
+    else if (k == depth)
+      img.set(x, y, pal::kEarthShade);
   }
-  if (top + depth >= 0 && top + depth < kTile) img.set(x, top + depth, pal::kEarthShade);
 }
 
 Image top_tile(int variant = 0) {
   Image img = fill_earth(variant);
-  for (int x = 0; x < kTile; ++x) grass_column(img, x, 0, grass_depth(x, variant), x + variant);
+  for (int x = 0; x < kTile; ++x) ground_column(img, x, kSurfaceRow, variant);
   return img;
 }
 
@@ -113,35 +132,23 @@ void edge(Image& img, int side, bool with_grass) {
     img.set(side + inward, y, pal::kEarthShade);
   }
   if (!with_grass) return;
-  for (int y = 0; y < 7; ++y) {
-    img.set(side, y, y == 6 ? pal::kOutline : pal::kGrassShade);
-    img.set(side + inward, y, y == 0 ? pal::kGrassLight : y < 5 ? pal::kGrass : pal::kGrassShade);
+  const int s = kSurfaceRow;
+  for (int y = 0; y < s; ++y) img.set(side, y, {});
+  for (int y = s; y < s + 8; ++y) {
+    img.set(side, y, y == s ? pal::kGrassLight : y < s + 6 ? pal::kGrassShade : pal::kOutline);
+    if (y < s + 6)
+      img.set(side + inward, y,
+              y == s      ? pal::kGrassTip
+              : y < s + 4 ? pal::kGrass
+                          : pal::kGrassShade);
   }
 }
 
-// A 45-degree slope: in column x the surface is `surface(x)` rows from the top.
+// A 45-degree slope: in column x the surface lies `surface(x)` rows below the top edge.
 template <class Surface>
 Image slope(Surface surface) {
   Image img = fill_earth();
-  for (int x = 0; x < kTile; ++x) {
-    const int top = surface(x);
-    for (int y = 0; y < top; ++y) img.set(x, y, {});
-    grass_column(img, x, top, grass_depth(x), x);
-  }
-  return img;
-}
-
-// Under the foot of a slope the grass band comes down into the tile below; `from_left` is
-// true when the slope rises to the right.
-Image slope_foot(bool from_left) {
-  Image img = fill_earth();
-  for (int x = 0; x < kTile; ++x) {
-    const int reach = from_left ? x : kTile - 1 - x;
-    const int depth = grass_depth(x) - reach - 1;
-    if (depth <= 0) continue;
-    for (int y = 0; y < depth; ++y) img.set(x, y, y == depth - 1 ? pal::kGrassShade : pal::kGrass);
-    img.set(x, depth, pal::kEarthShade);
-  }
+  for (int x = 0; x < kTile; ++x) ground_column(img, x, surface(x), 0);
   return img;
 }
 
@@ -465,23 +472,27 @@ kilat::Sprite ground_right_tile() {
   return s;
 }
 
+// A slope's surface climbs one row per column, from the surface of the flat tile on one side
+// (a row below this tile) to that of the flat tile on the other; the foot tile under it carries
+// the rows that fall below.
 kilat::Sprite slope_up_tile() {
-  static const kilat::Sprite s = tile_sprite(slope([](int x) { return kTile - 1 - x; }));
+  static const kilat::Sprite s =
+      tile_sprite(slope([](int x) { return kTile + kSurfaceRow - 1 - x; }));
   return s;
 }
 
 kilat::Sprite slope_down_tile() {
-  static const kilat::Sprite s = tile_sprite(slope([](int x) { return x; }));
+  static const kilat::Sprite s = tile_sprite(slope([](int x) { return kSurfaceRow + x; }));
   return s;
 }
 
 kilat::Sprite slope_up_foot_tile() {
-  static const kilat::Sprite s = tile_sprite(slope_foot(true));
+  static const kilat::Sprite s = tile_sprite(slope([](int x) { return kSurfaceRow - 1 - x; }));
   return s;
 }
 
 kilat::Sprite slope_down_foot_tile() {
-  static const kilat::Sprite s = tile_sprite(slope_foot(false));
+  static const kilat::Sprite s = tile_sprite(slope([](int x) { return kSurfaceRow + x - kTile; }));
   return s;
 }
 

@@ -315,22 +315,43 @@ TEST(ArtGround, TilesJoinInAnyOrderSidewaysAndDownwards) {
       }
   // Grass stops at the same depth on both sides of every join, give or take a pixel.
   auto grass_bottom = [](const Image& img, int x) {
-    int y = 0;
+    int y = 2;
     while (y < img.height() && img.at(x, y).g > img.at(x, y).r) ++y;
     return y;
   };
   for (const Image& a : tops)
     for (const Image& b : tops) EXPECT_LE(std::abs(grass_bottom(a, 15) - grass_bottom(b, 0)), 1);
-  // The top of every plain tile is solid: the ground's surface is the tile's top edge.
-  for (const Image& t : tops)
-    for (int x = 0; x < 16; ++x) EXPECT_GT(t.at(x, 0).a, 0);
-  // A slope rising to the right is clear above its diagonal and solid below it.
+  // The surface lies two rows down, solid in every column; only blades rise above it.
+  for (const Image& t : tops) {
+    int blades = 0;
+    for (int x = 0; x < 16; ++x) {
+      EXPECT_GT(t.at(x, 2).a, 0);
+      blades += t.at(x, 0).a > 0 ? 1 : 0;
+    }
+    EXPECT_GT(blades, 0);
+    EXPECT_LT(blades, 16);
+  }
+  // A slope climbs a row per column from the surface of the flat top beside its foot to that of
+  // the flat top beside its head; the foot tile carries what falls below the slope tile.
   const Image up = pixels_of(art::slope_up_tile());
   const Image down = pixels_of(art::slope_down_tile());
+  const Image up_foot = pixels_of(art::slope_up_foot_tile());
+  const Image down_foot = pixels_of(art::slope_down_foot_tile());
   for (int x = 0; x < 16; ++x) {
-    EXPECT_EQ(skyline(up, x), 15 - x);
-    EXPECT_EQ(skyline(down, x), x);
-    EXPECT_GT(up.at(x, 15).a, 0);
+    const int surface = 17 - x;  // rows below the slope tile's top edge
+    const Image& at_up = surface < 16 ? up : up_foot;
+    const int row = surface % 16;
+    EXPECT_GT(at_up.at(x, row).a, 0) << "x " << x;
+    EXPECT_GT(at_up.at(x, row).g, at_up.at(x, row).r) << "grass on the surface, x " << x;
+    if (row >= 3) {
+      EXPECT_EQ(at_up.at(x, row - 3).a, 0) << "air above the blades, x " << x;
+    }
+    // The falling slope is its mirror image in shape.
+    const Image& at_down = surface < 16 ? down : down_foot;
+    EXPECT_GT(at_down.at(15 - x, row).a, 0) << "x " << 15 - x;
+    if (row >= 3) {
+      EXPECT_EQ(at_down.at(15 - x, row - 3).a, 0);
+    }
   }
 }
 
