@@ -64,7 +64,7 @@ const Materials& materials() {
       {'s', {pal::kSkinShade, pal::kSkin, pal::kSkinLight}},
       {'w', {pal::kWrapShade, pal::kWrap, pal::kWrapLight}},
       {'v', {pal::kOutfitShade, pal::kWrapShade, pal::kWrap}},
-      {'b', {pal::kWrapShade, pal::kWrap, pal::kWrapLight}},
+      {'b', {pal::kScarfShade, pal::kScarfShade, pal::kScarf}},
       {'p', {pal::kSteelShade, pal::kSteel, pal::kSteelLight}},
       {'d', {pal::kOutfitShade, pal::kOutfitShade, pal::kOutfitFar}},
       {'h', {pal::kOutfitShade, pal::kWrapShade, pal::kWrap}},
