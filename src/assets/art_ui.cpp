@@ -539,8 +539,6 @@ kilat::Sprite bubble_icon() {
 
 kilat::Sprite heart_icon() {
   static const kilat::Sprite s = [] {
-    Image img(24, 24);
-    glow(img, {12, 12}, 11, pal::kGoldLight, 50, 2);
     Canvas c(24, 24);
     // Golden wings behind a red heart.
     for (const float side : {-1.0f, 1.0f}) {
@@ -557,11 +555,10 @@ kilat::Sprite heart_icon() {
     c.only_over("r");
     c.disc({-3, 14}, 1.5f, 'W');
     c.only_over("");
-    Image h = c.render(Materials{{'r', {pal::kLifeShade, pal::kLife, pal::kLifeLight}},
-                                 {'g', {pal::kGoldShade, pal::kGold, pal::kGoldLight}},
-                                 {'W', flat(pal::kWhite)}});
-    kilat::add_outline(h, pal::kOutline);
-    kilat::blit(img, h, 0, 0);
+    Image img = c.render(Materials{{'r', {pal::kLifeShade, pal::kLife, pal::kLifeLight}},
+                                   {'g', {pal::kGoldShade, pal::kGold, pal::kGoldLight}},
+                                   {'W', flat(pal::kWhite)}});
+    kilat::add_outline(img, pal::kOutline);
     return ui_sprite(std::move(img));
   }();
   return s;

@@ -192,7 +192,7 @@ float ridge(int x, int width, std::initializer_list<std::pair<int, float>> waves
 }
 
 Image sky() {
-  constexpr int kW = 256, kH = 160;
+  constexpr int kW = 256, kH = 224;
   // Dithered bands from the deep top to the purple glow at the horizon.
   Image img = kilat::vertical_gradient(kW, kH / 2, pal::kSkyTop, pal::kSkyMid, 6);
   const Image low = kilat::vertical_gradient(kW, kH - kH / 2, pal::kSkyMid, pal::kSkyHorizon, 5);
@@ -200,10 +200,10 @@ Image sky() {
   kilat::blit(full, img, 0, 0);
   kilat::blit(full, low, 0, kH / 2);
   // Stars, more of them high up; a few bright ones with a cross of light.
-  for (int k = 0; k < 150; ++k) {
+  for (int k = 0; k < 200; ++k) {
     const int x = static_cast<int>(noise(static_cast<std::uint32_t>(k * 3 + 1)) * kW) % kW;
     const float f = noise(static_cast<std::uint32_t>(k * 3 + 2));
-    const int y = static_cast<int>(f * f * (kH - 30));
+    const int y = static_cast<int>(f * std::sqrt(f) * (kH - 40));
     const float b = noise(static_cast<std::uint32_t>(k * 3 + 3));
     if (b > 0.93f) {
       full.set(x, y, pal::kStar);

@@ -41,8 +41,8 @@ inline constexpr int kGroundVariants = 3;
 /// A mossy stone block to step on; repeats sideways. 1 x 1 unit, pivot {0, 0}.
 [[nodiscard]] kilat::Sprite stone_step_tile();
 
-/// The night sky with stars, a band that repeats sideways; 256 x 160 px (16 x 10 units), pivot
-/// {0.5, 0.5}; opaque, the farthest layer.
+/// The night sky with stars, a band that repeats sideways; 256 x 224 px (16 x 14 units: the
+/// view's height and the camera's climb), pivot {0.5, 0.5}; opaque, the farthest layer.
 [[nodiscard]] kilat::Sprite sky_band();
 /// Far mountains with snowy peaks under the moon, repeating sideways; 320 x 96 px (20 x 6
 /// units), pivot {0.5, 0}: clear above the ridges, solid to the bottom row.
