@@ -22,11 +22,11 @@ GameObject& band(World& world, GameObject& holder, const char* name, const Sprit
 
 Backdrop build_backdrop(World& world, GameObject& holder, const char* moon_name, Vec3 moon_at) {
   Backdrop b;
-  // The sky fills the whole view and some more, whatever the camera's height.
-  SpriteRenderer& sky = sprite_object(world, "sky", &holder, art::sky_band(), "Background", 0,
-                                      {0, 0, 20});
-  sky.size_override = {36, 22.5f};
-  sky.material().tiling = {36.0f / 16.0f, 1};
+  // The sky fills the whole view, one art pixel per pixel: 16-unit tiles across 32 units.
+  const Sprite sky_art = art::sky_band();
+  SpriteRenderer& sky = sprite_object(world, "sky", &holder, sky_art, "Background", 0, {0, 0, 20});
+  sky.size_override = {32, sky_art.world_size().y};
+  sky.material().tiling = {32 / sky_art.world_size().x, 1};
   b.sky = &sky.object();
   b.mountains = &band(world, holder, "mountains", art::mountains_band(), "Far", -3.5f, 30, 1.5f);
   b.forest = &band(world, holder, "forest", art::forest_band(), "Middle", -5.6f, 30, 1.2f);
