@@ -36,7 +36,7 @@ constexpr int kBearW = 36, kBearH = 34;
 const Materials& bear_materials() {
   static const Materials m{
       {'u', {pal::kFurShade, pal::kFur, pal::kFurLight}},
-      {'U', {pal::kFurShade, pal::kFur, pal::kFurLight}},
+      {'U', {pal::kFur, pal::kFurLight, pal::kMuzzleShade}},
       {'F', {pal::kFurShade, pal::kFurFar, pal::kFur}},
       {'m', {pal::kMuzzleShade, pal::kMuzzle, pal::kMuzzleLight}},
       {'i', flat(pal::kMuzzleShade)},
@@ -130,7 +130,7 @@ kilat::Image bear_frame(const BearPose& p) {
 }
 
 kilat::AnimationClip build_bear_walk() {
-  static constexpr float kLeg[4] = {22, 4, -22, 4};
+  static constexpr float kLeg[4] = {30, 6, -30, 6};
   std::vector<kilat::Image> frames;
   for (int i = 0; i < 4; ++i) {
     BearPose p;
@@ -149,11 +149,11 @@ kilat::AnimationClip build_bear_walk() {
 kilat::AnimationClip build_bear_attack() {
   std::vector<kilat::Image> frames;
   BearPose raise;
-  raise.lean = -6;
-  raise.near_arm = 165;
-  raise.near_elbow = 10;
-  raise.far_arm = 120;
-  raise.far_elbow = 20;
+  raise.lean = -10;
+  raise.near_arm = 125;
+  raise.near_elbow = 25;
+  raise.far_arm = 100;
+  raise.far_elbow = 30;
   raise.near_leg = 14;
   raise.far_leg = -14;
   raise.bob = 1;

@@ -130,18 +130,6 @@ void Canvas::dot(kilat::Vec2 p, char key) {
   put(static_cast<int>(std::floor(q.x)), static_cast<int>(std::floor(q.y)), key);
 }
 
-void Canvas::stamp(std::span<const std::string_view> rows, int x, int y) {
-  for (std::size_t r = 0; r < rows.size(); ++r)
-    for (std::size_t c = 0; c < rows[r].size(); ++c) {
-      const char key = rows[r][c];
-      if (key != '.' && key != ' ') put(x + static_cast<int>(c), y + static_cast<int>(r), key);
-    }
-}
-
-void Canvas::stamp(std::initializer_list<std::string_view> rows, int x, int y) {
-  stamp(std::span<const std::string_view>(rows.begin(), rows.size()), x, y);
-}
-
 void Canvas::turn_quarters(int quarters) {
   quarters = ((quarters % 4) + 4) % 4;
   for (int q = 0; q < quarters; ++q) {

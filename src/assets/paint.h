@@ -20,34 +20,28 @@ namespace art {
 /// current placement; a pixel is covered when its centre lies inside the shape.
 class Canvas {
  public:
+  /// An empty canvas of `width` x `height` pixels.
   Canvas(int width, int height);
-
-  [[nodiscard]] int width() const { return width_; }
-  [[nodiscard]] int height() const { return height_; }
 
   /// Shapes after this land turned by `degrees` (counter-clockwise) about `origin` and shifted
   /// there, mirrored left to right first when `mirror` is set.
   void place(kilat::Vec2 origin, float degrees = 0, bool mirror = false);
-  /// Back to plain local coordinates.
-  void reset_place() { place({0, 0}); }
   /// Later shapes paint only over pixels that already hold one of `keys` (empty: anywhere).
   void only_over(std::string_view keys) { only_over_ = keys; }
 
+  /// A round disc.
   void disc(kilat::Vec2 centre, float radius, char key);
+  /// An ellipse with half-axes `rx` and `ry`, turned by `degrees` counter-clockwise.
   void ellipse(kilat::Vec2 centre, float rx, float ry, char key, float degrees = 0);
   /// A thick line whose radius goes from `ra` at `a` to `rb` at `b`, with round ends.
   void capsule(kilat::Vec2 a, kilat::Vec2 b, float ra, float rb, char key);
+  /// A simple polygon through `points` in order.
   void polygon(std::span<const kilat::Vec2> points, char key);
   void polygon(std::initializer_list<kilat::Vec2> points, char key);
   /// A box from its lower-left to its upper-right corner.
   void box(kilat::Vec2 lo, kilat::Vec2 hi, char key);
   /// Exactly the one pixel under `p`.
   void dot(kilat::Vec2 p, char key);
-
-  /// Rows of keys with their top-left pixel at pixel (x, y) from the canvas's top-left; '.' and
-  /// ' ' leave the canvas as it is.
-  void stamp(std::span<const std::string_view> rows, int x, int y);
-  void stamp(std::initializer_list<std::string_view> rows, int x, int y);
 
   /// Turns the whole picture by quarter turns clockwise about its centre (square canvases).
   void turn_quarters(int quarters);
@@ -58,7 +52,9 @@ class Canvas {
   /// empty for an empty canvas.
   [[nodiscard]] kilat::Rect bounds() const;
 
+  /// The key at pixel (x, y) from the top-left; '\0' outside the canvas.
   [[nodiscard]] char at(int x, int y) const;
+  /// Sets one pixel's key (within `only_over`); pixels outside the canvas are ignored.
   void put(int x, int y, char key);
 
   /// The picture in colour: each key in its ramp, top edges lit, lower and right edges shaded;

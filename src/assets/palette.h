@@ -25,7 +25,9 @@ struct Ramp {
 class Materials {
  public:
   Materials() = default;
+  /// Materials from pairs of key and ramp.
   Materials(std::initializer_list<std::pair<char, Ramp>> entries);
+  /// Gives `key` its ramp, replacing any it had.
   void set(char key, Ramp ramp);
   /// The ramp of a key, or nullptr when the key has none.
   [[nodiscard]] const Ramp* find(char key) const;
