@@ -78,10 +78,17 @@ kilat::AnimationClip build_shuriken() {
 
 // ---- Arcs of light --------------------------------------------------------------------------
 
+// The tones of an arc from its outer rim inward.
+struct ArcTones {
+  Rgba8 rim, inner, body, deep;
+};
+constexpr ArcTones kSteelArc{pal::kWhite, pal::kBoltPale, pal::kBoltCyan, pal::kBoltBlue};
+constexpr ArcTones kWindArc{pal::kWhite, pal::kBoltYellowPale, pal::kBoltYellow, pal::kFireOrange};
+
 // Paints a crescent of light turning clockwise from `from` down to `to` (degrees, 0 to the
 // right, 90 up): brightest at its outer rim, thinning toward its ends.
 void crescent(kilat::Image& img, Vec2 centre, float radius, float thickness, float from, float to,
-              float alpha) {
+              float alpha, const ArcTones& tones = kSteelArc) {
   for (int y = 0; y < img.height(); ++y)
     for (int x = 0; x < img.width(); ++x) {
       const Vec2 d{static_cast<float>(x) + 0.5f - centre.x,
@@ -94,10 +101,10 @@ void crescent(kilat::Image& img, Vec2 centre, float radius, float thickness, flo
       const float thick = thickness * std::sin(t * kilat::kPi) + 0.6f;
       const float depth = radius - r;
       if (depth < 0 || depth > thick) continue;
-      Rgba8 c = depth < 1.0f            ? pal::kWhite
-                : depth < 2.2f          ? pal::kBoltPale
-                : depth < thick * 0.75f ? pal::kBoltCyan
-                                        : pal::kBoltBlue;
+      const Rgba8 c = depth < 1.0f            ? tones.rim
+                      : depth < 2.2f          ? tones.inner
+                      : depth < thick * 0.75f ? tones.body
+                                              : tones.deep;
       blend(img, x, y, with_alpha(c, static_cast<std::uint8_t>(255 * alpha)));
     }
 }
@@ -109,7 +116,7 @@ kilat::AnimationClip build_throw_swish() {
   std::vector<kilat::Image> frames;
   for (int i = 0; i < 3; ++i) {
     kilat::Image img(16, 16);
-    crescent(img, {6, 9}, 7, 2.4f, kFrom[i], kTo[i], kAlpha[i]);
+    crescent(img, {5, 8}, 9, 3.0f, kFrom[i], kTo[i], kAlpha[i]);
     frames.push_back(img);
   }
   return clip_of(frames, 20, false, kCentre, 16, false);
@@ -150,24 +157,31 @@ kilat::AnimationClip build_blasting_sword() {
 
 kilat::AnimationClip build_air_kick_burst() {
   std::vector<kilat::Image> frames;
-  const Vec2 foot{20, 20};  // pixels from the top-left: 12 px above the bottom
+  const Vec2 foot{18, 20};  // pixels from the top-left: where the kicking foot lands
   for (int i = 0; i < 3; ++i) {
     kilat::Image img(32, 32);
-    glow(img, foot, 8.0f + static_cast<float>(i), pal::kBoltCyan, 80, 3);
-    // Rings of wind open ahead of the foot, one further out every frame.
+    // Golden rings of wind open ahead of the foot, one further out every frame.
     for (int k = 0; k < 2; ++k) {
-      const float r = 5.0f + static_cast<float>((i + k * 2) % 3) * 3.0f;
-      crescent(img, foot + Vec2{-r * 0.6f, 0}, r, 1.8f, 60, -60,
-               0.95f - 0.25f * static_cast<float>(k));
+      const float r = 5.0f + static_cast<float>((i + k * 2) % 3) * 3.5f;
+      crescent(img, foot + Vec2{-r * 0.5f, 0}, r, 3.2f, 70, -70,
+               1.0f - 0.3f * static_cast<float>(k), kWindArc);
     }
+    // A star of impact on the sole.
+    for (int k = 0; k < 4; ++k) {
+      const float a = static_cast<float>(k) * kilat::kPi / 2 + static_cast<float>(i) * 0.4f;
+      for (int s = 1; s <= 4 - (k % 2); ++s)
+        blend(img, static_cast<int>(foot.x + std::cos(a) * static_cast<float>(s)),
+              static_cast<int>(foot.y + std::sin(a) * static_cast<float>(s)), pal::kWhite);
+    }
+    blend(img, static_cast<int>(foot.x), static_cast<int>(foot.y), pal::kWhite);
     // Speed lines stream back from it.
     for (int k = 0; k < 4; ++k) {
       const int y = 14 + k * 4 - (k > 1 ? 1 : 0);
-      const int start = 2 + static_cast<int>(noise(static_cast<std::uint32_t>(i * 11 + k)) * 6);
-      for (int x = start; x < 16; ++x)
+      const int start = 1 + static_cast<int>(noise(static_cast<std::uint32_t>(i * 11 + k)) * 6);
+      for (int x = start; x < 13; ++x)
         blend(img, x, y,
-              with_alpha(pal::kBoltPale,
-                         static_cast<std::uint8_t>(40 + 150 * (x - start) / (16 - start))));
+              with_alpha(pal::kBoltYellowPale,
+                         static_cast<std::uint8_t>(40 + 150 * (x - start) / (13 - start))));
     }
     frames.push_back(img);
   }

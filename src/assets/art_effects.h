@@ -17,8 +17,9 @@ namespace art {
 /// The blasting sword: a flying blade of blue light, 3 frames looping; 32 x 24 px (2 x 1.5
 /// units), flying right.
 [[nodiscard]] const kilat::AnimationClip& blasting_sword();
-/// The air kick's burst of wind around the foot, 3 frames looping; 32 x 32 px (2 x 2 units),
-/// facing right.
+/// The air kick's golden burst of wind around the foot, 3 frames looping; 32 x 32 px (2 x 2
+/// units), pivot {0.5, 0}: placed 0.4 units ahead of the hero's feet, it wraps the kicking foot
+/// 0.75 units up; facing right.
 [[nodiscard]] const kilat::AnimationClip& air_kick_burst();
 /// One thunder strike of the jutsu, 4 frames looping; 24 x 96 px (1.5 x 6 units), pivot
 /// {0.5, 0}: the point where it lands.
