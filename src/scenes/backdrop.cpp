@@ -28,8 +28,18 @@ Backdrop build_backdrop(World& world, GameObject& holder, const char* moon_name,
   sky.size_override = {32, sky_art.world_size().y};
   sky.material().tiling = {32 / sky_art.world_size().x, 1};
   b.sky = &sky.object();
-  b.mountains = &band(world, holder, "mountains", art::mountains_band(), "Far", -3.5f, 30, 1.5f);
-  b.forest = &band(world, holder, "forest", art::forest_band(), "Middle", -5.6f, 30, 1.2f);
+  b.mountains = &band(world, holder, "mountains", art::mountains_band(), "Far", -3.8f, 30, 1.5f);
+  const Sprite forest = art::forest_band();
+  constexpr float kForestFoot = -5.4f;
+  b.forest = &band(world, holder, "forest", forest, "Middle", kForestFoot, 30, 1.5f);
+  // Below the forest its last row of pixels goes on down, for views that look into a hole.
+  Sprite floor = forest;
+  const Rect all = forest.source_rect();
+  floor.source = {all.x, all.y + all.h - 1, all.w, 1};
+  floor.pivot = {0.5f, 1};
+  SpriteRenderer& under = sprite_object(world, "forest_floor", &holder, floor, "Middle", 0,
+                                        {0, kForestFoot, 10});
+  under.size_override = {30, 4};
   SpriteRenderer& moon = sprite_object(world, moon_name, nullptr, art::moon(), "Far", -1, moon_at);
   b.moon = &moon.object();
   return b;

@@ -5,6 +5,10 @@
 
 namespace kit {
 
+/// The cameras' half-height: 720 pixels then show our 16-pixel units at exactly 4 pixels per
+/// art pixel.
+inline constexpr float kHalfHeight = 5.625f;
+
 struct Backdrop {
   kilat::GameObject* sky = nullptr;
   kilat::GameObject* mountains = nullptr;

@@ -51,7 +51,7 @@ void build_game_level(World& world) {
   GameObject& cam = world.create_object(n(objects::kMainCamera));
   cam.local_position = {3, 0, -4};
   auto& camera = cam.add<Camera>();
-  camera.half_height = 5;
+  camera.half_height = kit::kHalfHeight;
   camera.background = {0.03f, 0.04f, 0.12f, 1};
   camera.set_main(true);
   cam.add<AudioPlayer>();

@@ -56,17 +56,22 @@ ImagePtr bake(const GroundStretch& s) {
     const int surface = static_cast<int>(std::lround((top - height_at(s, x)) * kTile));
     const bool left_end = px < kTile && !s.joined_left;
     const bool right_end = px >= w - kTile && !s.joined_right;
-    const Sprite& cap = left_end    ? art::ground_top_left_tile()
-                        : right_end ? art::ground_top_right_tile()
-                                    : art::ground_top_tile();
-    const Sprite& earth = left_end    ? art::ground_left_tile()
-                          : right_end ? art::ground_right_tile()
-                                      : art::ground_fill_tile();
+    // Tiles change their look column by column (a fixed scramble of the tile's place in the
+    // world), so the pebbles do not repeat every unit.
+    const int tile_x = static_cast<int>(std::floor(x));
+    const int variant = static_cast<int>((static_cast<unsigned>(tile_x) * 2654435761u) >> 29);
+    const Sprite cap = left_end    ? art::ground_top_left_tile()
+                       : right_end ? art::ground_top_right_tile()
+                                   : art::ground_top_tile(variant);
+    const Sprite earth = left_end    ? art::ground_left_tile()
+                         : right_end ? art::ground_right_tile()
+                                     : art::ground_fill_tile(variant);
+    const Sprite deep = art::ground_deep_tile(variant);
     // The top tile's grass blades reach two pixels above the surface line.
     for (int py = std::max(0, surface - 2); py < h; ++py) {
       const int depth = py - (surface - 2);
       Rgba8 c = depth < kTile ? pixel(cap, px, depth)
-                : py >= deep_from && !left_end && !right_end ? pixel(art::ground_deep_tile(), px, py)
+                : py >= deep_from && !left_end && !right_end ? pixel(deep, px, py)
                                                              : pixel(earth, px, depth);
       if (c.a != 0) out[static_cast<std::size_t>(py * w + px)] = c;
     }

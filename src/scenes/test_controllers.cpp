@@ -59,7 +59,7 @@ void build_test_controllers(World& world) {
   GameObject& cam = world.create_object(std::string(objects::kMainCamera));
   cam.local_position = {0, 0, -4};
   auto& camera = cam.add<Camera>();
-  camera.half_height = 5;
+  camera.half_height = kit::kHalfHeight;
   camera.background = {0.03f, 0.04f, 0.12f, 1};
   camera.set_main(true);
   build_backdrop(world, cam, "moon", {-4, 3, 15});
