@@ -1,6 +1,6 @@
 # Set-up, build, play and test on a Debian machine.
 DEBIAN_PACKAGES := build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core \
-                   libbox2d-dev googletest libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+                   libbox2d-dev googletest libgtest-dev libbenchmark-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS := $(shell nproc)
 BUILD := build
