@@ -29,8 +29,6 @@ constexpr float kBear = 0.3f;
 
 class HeroDamageTest : public kilat::testing::RunFixture {
  protected:
-  // The store's writer must be idle before the fixture removes its folder.
-  ~HeroDamageTest() override { prefs->flush(); }
 
   sc_hero& hero() { return script<sc_hero>(objects::kHero); }
   GameObject& hero_object() { return object(objects::kHero); }
@@ -295,7 +293,7 @@ TEST_F(HeroDamageTest, HitToZeroOrBelowCancelsBothChargesAndKills) {
   for (const Case c : {Case{0.1f, true}, Case{0.3f, true}, Case{0.31f, false}}) {
     SCOPED_TRACE(::testing::Message() << "life " << c.life);
     World run;
-    PrefsStore store((dir_ / ("lethal" + std::to_string(c.life) + ".dat")).string());
+    PrefsStore store((folder_.path / ("lethal" + std::to_string(c.life) + ".dat")).string());
     run.set_prefs(&store);
     register_all_scenes(run);
     run.load_scene_now(scenes::kGameLevel);

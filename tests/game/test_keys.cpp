@@ -2,24 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <filesystem>
 
 #include "platform/prefs_store.h"
 #include "state/keys.h"
-#include "support/log_capture.h"
+#include "support/run_fixture.h"
 
 namespace {
 
-class KeysTest : public ::testing::Test {
+class KeysTest : public kilat::testing::RunFixture {
  protected:
-  KeysTest()
-      : dir_(std::filesystem::path(::testing::TempDir()) /
-             ("keys-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)))),
-        store_((std::filesystem::create_directories(dir_), (dir_ / "prefs.dat").string())) {}
-  ~KeysTest() override { std::filesystem::remove_all(dir_); }
-  kilat::testing::LogCapture log_;
-  std::filesystem::path dir_;
-  kilat::PrefsStore store_;
+  kilat::PrefsStore& store_ = *prefs;
 };
 
 TEST_F(KeysTest, CounterRuleStartsMissingKeysAtOneAndNeverWraps) {

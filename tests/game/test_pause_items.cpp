@@ -26,8 +26,6 @@ using namespace kilat;
 
 class HeroPauseItemsTest : public kilat::testing::RunFixture {
  protected:
-  // The store's writer must be idle before the fixture removes its folder.
-  ~HeroPauseItemsTest() override { prefs->flush(); }
 
   sc_hero& hero() { return script<sc_hero>(objects::kHero); }
   sc_canvas_game& display() { return script<sc_canvas_game>(objects::kCanvas); }

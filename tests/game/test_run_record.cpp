@@ -23,8 +23,6 @@ constexpr int kMax = std::numeric_limits<std::int32_t>::max();
 
 class HeroRunRecordTest : public kilat::testing::RunFixture {
  protected:
-  // The store's writer must be idle before the fixture removes its folder.
-  ~HeroRunRecordTest() override { prefs->flush(); }
 
   void start() {
     start_run();

@@ -21,16 +21,11 @@ namespace kilat::testing {
 class RunFixture : public ::testing::Test {
  protected:
   RunFixture() {
-    static std::atomic<int> counter{0};
-    dir_ = std::filesystem::path(::testing::TempDir()) /
-           ("kilat-run-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::create_directories(dir_);
-    prefs = std::make_unique<PrefsStore>((dir_ / "prefs.dat").string());
+    prefs = std::make_unique<PrefsStore>((folder_.path / "prefs.dat").string());
     world.set_prefs(prefs.get());
     world.random().reseed(1);
     register_all_scenes(world);
   }
-  ~RunFixture() override { std::filesystem::remove_all(dir_); }
 
   /// Sets keys (before the scene loads, as the shop would have), then loads the run.
   void start_run() { world.load_scene_now(scenes::kGameLevel); }
@@ -50,8 +45,26 @@ class RunFixture : public ::testing::Test {
     return *world.find(name)->get<T>();
   }
 
+  // A fresh folder for the store, removed after everything else has gone (the store's writer
+  // thread may still be finishing a file until the store itself is destroyed).
+  struct Folder {
+    Folder() {
+      static std::atomic<int> counter{0};
+      path = std::filesystem::path(::testing::TempDir()) /
+             ("kilat-run-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+      std::filesystem::create_directories(path);
+    }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    ~Folder() {
+      std::error_code ignored;
+      std::filesystem::remove_all(path, ignored);
+    }
+    std::filesystem::path path;
+  };
+
+  Folder folder_;
   LogCapture log;
-  std::filesystem::path dir_;
   std::unique_ptr<PrefsStore> prefs;
   World world;  // after the store: it goes first
 };
