@@ -23,7 +23,9 @@ using namespace kilat;
 
 namespace {
 
-int pref(World& world, std::string_view key) { return world.prefs().get_int(key); }
+int pref(World& world, std::string_view key) {
+  return world.prefs().get_int(key);
+}
 
 void set_fill(World& world, std::string_view image, float amount) {
   world.find(image)->get<UiImage>()->set_fill_amount(amount);
@@ -31,9 +33,13 @@ void set_fill(World& world, std::string_view image, float amount) {
 
 }  // namespace
 
-RigidBody* sc_hero::body() const { return object().existing<RigidBody>(); }
+RigidBody* sc_hero::body() const {
+  return object().existing<RigidBody>();
+}
 
-void sc_hero::write_tint() { object().get<SpriteRenderer>()->color = newColor; }
+void sc_hero::write_tint() {
+  object().get<SpriteRenderer>()->color = newColor;
+}
 
 void sc_hero::play(AudioPlayer* player, const ClipPtr& clip) {
   player->clip = clip;

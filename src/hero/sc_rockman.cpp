@@ -7,7 +7,9 @@
 
 using namespace kilat;
 
-void sc_rockman::start() { animHero = object().get<Animator>(); }
+void sc_rockman::start() {
+  animHero = object().get<Animator>();
+}
 
 void sc_rockman::frame_step() {
   const float h = input().axis(layers::kHorizontal);
@@ -19,5 +21,6 @@ void sc_rockman::frame_step() {
       world().physics().overlap_circle(objKaki->position().xy(), 0.2f, layerTanah) != nullptr;
   animHero->set_bool(anim::kStatSentuhTanah, statInjakTanah);
 
-  if (!statInjakTanah) animHero->set_float(anim::kGravitasi, object().get<RigidBody>()->velocity().y);
+  if (!statInjakTanah)
+    animHero->set_float(anim::kGravitasi, object().get<RigidBody>()->velocity().y);
 }

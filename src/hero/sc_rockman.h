@@ -11,8 +11,8 @@ class Animator;
 
 class sc_rockman : public kilat::Script {
  public:
-  kilat::Obj objKaki;              // feet point, centre of the ground test
-  std::uint32_t layerTanah = 0;    // the layers that count as ground
+  kilat::Obj objKaki;            // feet point, centre of the ground test
+  std::uint32_t layerTanah = 0;  // the layers that count as ground
 
   void start() override;
   void frame_step() override;

@@ -12,7 +12,9 @@
 
 namespace kilat {
 
-World& Component::world() const { return owner_->world(); }
+World& Component::world() const {
+  return owner_->world();
+}
 
 void Component::set_enabled(bool enabled) {
   if (enabled_ == enabled) return;
@@ -20,8 +22,12 @@ void Component::set_enabled(bool enabled) {
   on_enabled_changed();
 }
 
-const std::string& Contact::other_name() const { return other->name(); }
-const std::string& Contact::other_tag() const { return other->tag(); }
+const std::string& Contact::other_name() const {
+  return other->name();
+}
+const std::string& Contact::other_tag() const {
+  return other->tag();
+}
 
 std::string type_name_of(const std::type_info& type) {
   int status = 0;

@@ -3,7 +3,8 @@
 namespace kilat {
 
 Image::Image(int width, int height)
-    : width_(width), height_(height),
+    : width_(width),
+      height_(height),
       pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {}
 
 std::uint64_t Image::next_id() {

@@ -23,7 +23,9 @@ void Input::queue_key(Key key, bool down) {
   if (key != Key::Count) queued_keys_.push_back({key, down});
 }
 
-void Input::queue_pointer(PointerEvent event) { queued_pointer_.push_back(event); }
+void Input::queue_pointer(PointerEvent event) {
+  queued_pointer_.push_back(event);
+}
 
 void Input::begin_frame() {
   pressed_.fill(false);

@@ -4,10 +4,10 @@
 // One event per line; '#' starts a comment. Frames count from 1; an event of frame N is queued
 // before frame N runs. Pointer positions are fractions of the output, 0..1, x to the right and
 // y downward, so a script works at any --size.
-//   <frame> key down|up <Key>              Key: Space LeftControl Period Slash Escape Left Right ...
-//   <frame> press <Key>                    down at <frame>, up at <frame>+1
-//   <frame> pointer down|move|up <id> <x> <y>
-//   <frame> tap <x> <y>                    pointer 0 down at <frame>, up at <frame>+1
+//   <frame> key down|up <Key>              Key: Space LeftControl Period Slash Escape Left Right
+//   ... <frame> press <Key>                    down at <frame>, up at <frame>+1 <frame> pointer
+//   down|move|up <id> <x> <y> <frame> tap <x> <y>                    pointer 0 down at <frame>, up
+//   at <frame>+1
 #include <optional>
 #include <string>
 #include <vector>

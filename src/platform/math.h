@@ -28,7 +28,9 @@ struct Vec3 {
   [[nodiscard]] Vec2 xy() const { return {x, y}; }
 };
 
-inline float distance(Vec3 a, Vec3 b) { return (a - b).length(); }
+inline float distance(Vec3 a, Vec3 b) {
+  return (a - b).length();
+}
 
 /// A colour with channels that may exceed 1 (they brighten the sprite's material).
 struct Color {
@@ -39,7 +41,9 @@ struct Color {
 /// An axis-aligned rectangle: x, y of the lower-left corner, width and height.
 struct Rect {
   float x = 0, y = 0, w = 0, h = 0;
-  [[nodiscard]] bool contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
+  [[nodiscard]] bool contains(Vec2 p) const {
+    return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h;
+  }
   [[nodiscard]] bool overlaps(const Rect& o) const {
     return x <= o.x + o.w && o.x <= x + w && y <= o.y + o.h && o.y <= y + h;
   }
@@ -47,7 +51,9 @@ struct Rect {
 };
 
 inline constexpr float kPi = 3.14159265358979323846f;
-inline float deg_to_rad(float deg) { return deg * kPi / 180.0f; }
+inline float deg_to_rad(float deg) {
+  return deg * kPi / 180.0f;
+}
 
 /// Rotates a vector in the plane by `deg` degrees counter-clockwise.
 inline Vec2 rotate(Vec2 v, float deg) {

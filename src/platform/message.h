@@ -74,9 +74,9 @@ constexpr MessageEntry receive(std::string_view name) {
 }  // namespace kilat
 
 /// Declares, inside a script class, the operations it receives by message.
-#define KILAT_MESSAGES(...)                                                  \
-  const ::kilat::MessageTable& messages() const override {                  \
-    static const ::kilat::MessageEntry kEntries[] = {__VA_ARGS__};           \
-    static const ::kilat::MessageTable kTable{kEntries};                     \
-    return kTable;                                                           \
+#define KILAT_MESSAGES(...)                                        \
+  const ::kilat::MessageTable& messages() const override {         \
+    static const ::kilat::MessageEntry kEntries[] = {__VA_ARGS__}; \
+    static const ::kilat::MessageTable kTable{kEntries};           \
+    return kTable;                                                 \
   }

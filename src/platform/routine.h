@@ -53,7 +53,9 @@ struct WaitSeconds {
 };
 
 /// `co_await wait(0.7f);`
-inline WaitSeconds wait(float seconds) { return WaitSeconds{seconds}; }
+inline WaitSeconds wait(float seconds) {
+  return WaitSeconds{seconds};
+}
 
 /// The wake-up queue of one world.
 class RoutineScheduler {

@@ -7,6 +7,8 @@ const MessageTable& Script::messages() const {
   return kNone;
 }
 
-void Script::on_attach() { world().register_script(*this); }
+void Script::on_attach() {
+  world().register_script(*this);
+}
 
 }  // namespace kilat

@@ -7,7 +7,8 @@ namespace kilat {
 
 struct Sprite {
   ImagePtr image;
-  /// The source rectangle in pixels (x, y from the top-left of the image); empty means the whole image.
+  /// The source rectangle in pixels (x, y from the top-left of the image); empty means the whole
+  /// image.
   Rect source;
   /// Pixels per world unit: 16 pixels of art make one metre by default.
   float pixels_per_unit = 16;
@@ -17,8 +18,9 @@ struct Sprite {
   explicit operator bool() const { return static_cast<bool>(image); }
   [[nodiscard]] Rect source_rect() const {
     if (source.w > 0 && source.h > 0) return source;
-    return image ? Rect{0, 0, static_cast<float>(image->width()), static_cast<float>(image->height())}
-                 : Rect{};
+    return image
+               ? Rect{0, 0, static_cast<float>(image->width()), static_cast<float>(image->height())}
+               : Rect{};
   }
   /// Size in world units.
   [[nodiscard]] Vec2 world_size() const {

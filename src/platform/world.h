@@ -57,7 +57,8 @@ class World {
   [[nodiscard]] std::size_t object_count() const { return live_objects_; }
 
   // --- lookups ---
-  /// An active object by exact name (the first made, if several); an empty handle naming it if none.
+  /// An active object by exact name (the first made, if several); an empty handle naming it if
+  /// none.
   [[nodiscard]] Obj find(std::string_view name);
   /// Every active object carrying the tag, in creation order.
   [[nodiscard]] std::vector<Obj> find_all_with_tag(std::string_view tag);

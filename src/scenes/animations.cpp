@@ -13,10 +13,14 @@ using C = kilat::AnimatorCondition;
 namespace kit {
 namespace {
 
-std::string s(std::string_view v) { return std::string(v); }
+std::string s(std::string_view v) {
+  return std::string(v);
+}
 
 // A clip that shows nothing: the state after a one-shot effect.
-AnimationClip nothing() { return AnimationClip{{Sprite{}}, 1, true}; }
+AnimationClip nothing() {
+  return AnimationClip{{Sprite{}}, 1, true};
+}
 
 }  // namespace
 
@@ -58,22 +62,24 @@ ControllerPtr hero_controller() {
                                               C::is_true(s(anim::kStatPoseJutsu))});
     c->add_transition_from_any("tendang", {alive_a, alive_b, C::is_false(s(anim::kStatKena)),
                                            C::is_true(s(anim::kStatLompatJurus))});
-    c->add_transition_from_any("lompat_double",
-                               {alive_a, alive_b, C::is_false(s(anim::kStatKena)),
-                                C::is_false(s(anim::kStatLompatJurus)),
-                                C::is_true(s(anim::kStatLompatDouble))});
+    c->add_transition_from_any("lompat_double", {alive_a, alive_b, C::is_false(s(anim::kStatKena)),
+                                                 C::is_false(s(anim::kStatLompatJurus)),
+                                                 C::is_true(s(anim::kStatLompatDouble))});
     c->add_transition("kena", "lari", {C::is_false(s(anim::kStatKena))});
     c->add_transition("jutsu", "lari", {C::is_false(s(anim::kStatJutsu))});
     c->add_transition("pose_jutsu", "lari", {C::is_false(s(anim::kStatPoseJutsu))});
     c->add_transition("tendang", "turun", {C::is_false(s(anim::kStatLompatJurus))});
     c->add_transition("lompat_double", "turun", {C::is_false(s(anim::kStatLompatDouble))});
-    c->add_transition("lari", "naik", {C::is_false(s(anim::kStatSentuhTanah)),
-                                       C::greater(s(anim::kHeroVelocity), 0.1f)});
-    c->add_transition("lari", "turun", {C::is_false(s(anim::kStatSentuhTanah)),
-                                        C::less(s(anim::kHeroVelocity), -0.5f)});
+    c->add_transition(
+        "lari", "naik",
+        {C::is_false(s(anim::kStatSentuhTanah)), C::greater(s(anim::kHeroVelocity), 0.1f)});
+    c->add_transition(
+        "lari", "turun",
+        {C::is_false(s(anim::kStatSentuhTanah)), C::less(s(anim::kHeroVelocity), -0.5f)});
     c->add_transition("naik", "turun", {C::less(s(anim::kHeroVelocity), 0)});
-    c->add_transition("naik", "lari", {C::is_true(s(anim::kStatSentuhTanah)),
-                                       C::less(s(anim::kHeroVelocity), 0.1f)});
+    c->add_transition(
+        "naik", "lari",
+        {C::is_true(s(anim::kStatSentuhTanah)), C::less(s(anim::kHeroVelocity), 0.1f)});
     c->add_transition("turun", "lari", {C::is_true(s(anim::kStatSentuhTanah))});
     return c;
   }();

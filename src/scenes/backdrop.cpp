@@ -37,8 +37,8 @@ Backdrop build_backdrop(World& world, GameObject& holder, const char* moon_name,
   const Rect all = forest.source_rect();
   floor.source = {all.x, all.y + all.h - 1, all.w, 1};
   floor.pivot = {0.5f, 1};
-  SpriteRenderer& under = sprite_object(world, "forest_floor", &holder, floor, "Middle", 0,
-                                        {0, kForestFoot, 10});
+  SpriteRenderer& under =
+      sprite_object(world, "forest_floor", &holder, floor, "Middle", 0, {0, kForestFoot, 10});
   under.size_override = {30, 4};
   SpriteRenderer& moon = sprite_object(world, moon_name, nullptr, art::moon(), "Far", -1, moon_at);
   b.moon = &moon.object();

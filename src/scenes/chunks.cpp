@@ -68,23 +68,24 @@ std::vector<Template> chunk_templates() {
   std::vector<Template> out;
   const auto& shapes = chunk_shapes();
   for (std::size_t i = 0; i < shapes.size(); ++i) {
-    out.push_back({"chunk" + std::to_string(i), [i](GameObject& root) {
-                     const ChunkShape& shape = chunk_shapes()[i];
-                     World& world = root.world();
-                     root.add<sc_level>();
-                     for (const GroundStretch& s : shape.stretches) build_ground(world, &root, s);
-                     // Only a rendered object can leave the view: the marker is an empty sprite.
-                     GameObject& end = world.create_object("end", &root);
-                     end.local_position = {kChunkLength, kSurface, 0};
-                     end.add<SpriteRenderer>();
-                     end.add<sc_level_end>();
-                     const std::string_view spot_names[] = {
-                         objects::kEnemySpot1, objects::kEnemySpot2, objects::kEnemySpot3};
-                     for (int k = 0; k < 3; ++k) {
-                       GameObject& spot = world.create_object(std::string(spot_names[k]), &root);
-                       spot.local_position = {shape.spots[k], *surface_at(shape, shape.spots[k]), 0};
-                     }
-                   }});
+    out.push_back(
+        {"chunk" + std::to_string(i), [i](GameObject& root) {
+           const ChunkShape& shape = chunk_shapes()[i];
+           World& world = root.world();
+           root.add<sc_level>();
+           for (const GroundStretch& s : shape.stretches) build_ground(world, &root, s);
+           // Only a rendered object can leave the view: the marker is an empty sprite.
+           GameObject& end = world.create_object("end", &root);
+           end.local_position = {kChunkLength, kSurface, 0};
+           end.add<SpriteRenderer>();
+           end.add<sc_level_end>();
+           const std::string_view spot_names[] = {objects::kEnemySpot1, objects::kEnemySpot2,
+                                                  objects::kEnemySpot3};
+           for (int k = 0; k < 3; ++k) {
+             GameObject& spot = world.create_object(std::string(spot_names[k]), &root);
+             spot.local_position = {shape.spots[k], *surface_at(shape, shape.spots[k]), 0};
+           }
+         }});
   }
   return out;
 }

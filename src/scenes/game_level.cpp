@@ -23,7 +23,9 @@ using namespace kilat;
 namespace kit {
 namespace {
 
-std::string n(std::string_view v) { return std::string(v); }
+std::string n(std::string_view v) {
+  return std::string(v);
+}
 
 // Clouds and lanterns that drift by at 1 unit a second; spread far to the right, they keep
 // coming for minutes.

@@ -70,7 +70,7 @@ ImagePtr bake(const GroundStretch& s) {
     // The top tile's grass blades reach two pixels above the surface line.
     for (int py = std::max(0, surface - 2); py < h; ++py) {
       const int depth = py - (surface - 2);
-      Rgba8 c = depth < kTile ? pixel(cap, px, depth)
+      Rgba8 c = depth < kTile                                ? pixel(cap, px, depth)
                 : py >= deep_from && !left_end && !right_end ? pixel(deep, px, py)
                                                              : pixel(earth, px, depth);
       if (c.a != 0) out[static_cast<std::size_t>(py * w + px)] = c;

@@ -91,8 +91,8 @@ GameObject& build_hero(World& world, Vec3 at) {
   h.sfxMulaiJutsu = sfx::jutsu_start();
   h.sfxJutsuBurn = sfx::jutsu_burn_loop();
   h.sfxJutsuPetir = sfx::thunder();
-  for (AudioPlayer** p : {&h.soAttack, &h.soJump, &h.soHit, &h.soWord, &h.scCharge,
-                          &h.scDoneCharge, &h.scJutsu})
+  for (AudioPlayer** p :
+       {&h.soAttack, &h.soJump, &h.soHit, &h.soWord, &h.scCharge, &h.scDoneCharge, &h.scJutsu})
     *p = &hero.add<AudioPlayer>();
   return hero;
 }

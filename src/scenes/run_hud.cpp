@@ -28,7 +28,9 @@ Vec2 art_size(const Sprite& s, float scale = kArtScale) {
   return {r.w * scale, r.h * scale};
 }
 
-std::string n(std::string_view v) { return std::string(v); }
+std::string n(std::string_view v) {
+  return std::string(v);
+}
 
 // Calls an operation of the hero at the moment of the press.
 std::function<void()> on_hero(World& world, void (sc_hero::*op)()) {
@@ -72,32 +74,39 @@ void build_display(World& world) {
   auto& display = canvas.add<sc_canvas_game>();
   display.preBubble = bubble_template();
 
-  bar(world, &canvas, "life_frame", "barLife", {{0, 1}, {200, -44}, art_size(art::life_bar_frame())},
-      art::life_bar_frame(), art::life_bar_fill(), {18, 4}, false);
+  bar(world, &canvas, "life_frame", "barLife",
+      {{0, 1}, {200, -44}, art_size(art::life_bar_frame())}, art::life_bar_frame(),
+      art::life_bar_fill(), {18, 4}, false);
 
   UiText& distance =
       text(world, n(objects::kTxtDistance), &canvas, {{0.5f, 1}, {0, -44}, {360, 64}}, "0 m", 44);
   distance.object().add<sc_teks_distance>().preBoss1 = boss_template();
 
   decoration(world, "soul_icon", &canvas, {{1, 1}, {-250, -44}, {48, 48}}, art::soul_icon());
-  UiText& souls = text(world, n(objects::kTxtSoul), &canvas, {{1, 1}, {-170, -44}, {110, 56}}, "0", 40);
+  UiText& souls =
+      text(world, n(objects::kTxtSoul), &canvas, {{1, 1}, {-170, -44}, {110, 56}}, "0", 40);
   souls.align = TextAlign::Left;
   souls.object().add<sc_teks_soul>();
 
-  button(world, "btnPause", &canvas, {{1, 1}, {-60, -48}, {80, 80}}, art::button_pause(),
-         [&world] { world.find(objects::kCanvasPause)->get<sc_pause_gameplay>()->panggil_pause_proses(); });
+  button(world, "btnPause", &canvas, {{1, 1}, {-60, -48}, {80, 80}}, art::button_pause(), [&world] {
+    world.find(objects::kCanvasPause)->get<sc_pause_gameplay>()->panggil_pause_proses();
+  });
 
   // The boss's health bar shows only while a boss is there.
-  UiImage& boss_fill = bar(world, &canvas, n(objects::kTempatBossDarah).c_str(),
-                           n(objects::kFillDarahBoss).c_str(),
-                           {{0.5f, 1}, {0, -112}, art_size(art::boss_bar_frame())},
-                           art::boss_bar_frame(), art::boss_bar_fill(), {18, 4}, true);
+  UiImage& boss_fill =
+      bar(world, &canvas, n(objects::kTempatBossDarah).c_str(), n(objects::kFillDarahBoss).c_str(),
+          {{0.5f, 1}, {0, -112}, art_size(art::boss_bar_frame())}, art::boss_bar_frame(),
+          art::boss_bar_fill(), {18, 4}, true);
   boss_fill.set_enabled(false);
   world.find(objects::kTempatBossDarah)->get<UiRawImage>()->set_enabled(false);
 
   // Items, under the life bar.
-  auto use_potion = [&world] { world.find(objects::kCanvas)->get<sc_canvas_game>()->tambah_darah(); };
-  auto use_bubble = [&world] { world.find(objects::kCanvas)->get<sc_canvas_game>()->aktifkan_bubble(); };
+  auto use_potion = [&world] {
+    world.find(objects::kCanvas)->get<sc_canvas_game>()->tambah_darah();
+  };
+  auto use_bubble = [&world] {
+    world.find(objects::kCanvas)->get<sc_canvas_game>()->aktifkan_bubble();
+  };
   button(world, n(objects::kPotionItem), &canvas, {{0, 1}, {70, -130}, {96, 96}},
          art::panel_plain(32, 32), use_potion);
   decoration(world, n(objects::kImagePotion), world.find(objects::kPotionItem).get(),
@@ -120,7 +129,8 @@ void build_display(World& world) {
   auto see_through = [](UiButton& b) { b.object().get<UiImage>()->color.a = 0.8f; };
   see_through(button(world, "btnJump", &canvas, {{0, 0}, {115, 105}, {160, 160}},
                      art::button_jump(), {}, on_hero(world, &sc_hero::hero_jump)));
-  GameObject& kick = ui_object(world, n(objects::kBtnJumpKick), &canvas, {{0, 0}, {275, 185}, {115, 115}});
+  GameObject& kick =
+      ui_object(world, n(objects::kBtnJumpKick), &canvas, {{0, 0}, {275, 185}, {115, 115}});
   auto& kick_face = kick.add<UiRawImage>();
   kick_face.image = art::button_kick().image;
   kick_face.color.a = 0.8f;
@@ -155,14 +165,14 @@ void build_death(World& world) {
   shade.object().get<UiRect>()->stretch();
   shade.color = {0.1f, 0.0f, 0.02f, 0.6f};
   decoration(world, "panel", &canvas, {{0.5f, 0.5f}, {0, 0}, {640, 400}}, art::panel(128, 80));
-  text(world, n(objects::kLblInfoRevive), &canvas, {{0.5f, 0.5f}, {0, 110}, {600, 60}},
-       "Revive?", 40);
+  text(world, n(objects::kLblInfoRevive), &canvas, {{0.5f, 0.5f}, {0, 110}, {600, 60}}, "Revive?",
+       40);
   decoration(world, "heart", &canvas, {{0.5f, 0.5f}, {-60, 20}, {72, 72}}, art::heart_icon());
   text(world, n(objects::kTxtStockRevive), &canvas, {{0.5f, 0.5f}, {40, 20}, {140, 60}}, "x 0", 36);
   button(world, n(objects::kBtnReviveYes), &canvas, {{0.5f, 0.5f}, {-110, -100}, {120, 120}},
          art::button_play(), {});
-  button(world, "btnReviveNo", &canvas, {{0.5f, 0.5f}, {110, -100}, {120, 120}},
-         art::button_home(), {});
+  button(world, "btnReviveNo", &canvas, {{0.5f, 0.5f}, {110, -100}, {120, 120}}, art::button_home(),
+         {});
 }
 
 void build_sign_panel(World& world) {
@@ -173,10 +183,11 @@ void build_sign_panel(World& world) {
   const auto& faces = art::sign_button_faces();
   for (int i = 1; i <= 6; ++i) {
     const float x = (static_cast<float>(i) - 3.5f) * 130;
-    UiButton& b = button(world, objects::btn_jutsu(i), &canvas, {{0.5f, 0.5f}, {x, -60}, {112, 112}},
-                         faces[static_cast<std::size_t>(i - 1)], {});
-    UiText& label = text(world, n(objects::kTxtNoJutsu), &b.object(), {{0.5f, 0.5f}, {0, 0}, {100, 90}},
-                         std::to_string(i), 52);
+    UiButton& b =
+        button(world, objects::btn_jutsu(i), &canvas, {{0.5f, 0.5f}, {x, -60}, {112, 112}},
+               faces[static_cast<std::size_t>(i - 1)], {});
+    UiText& label = text(world, n(objects::kTxtNoJutsu), &b.object(),
+                         {{0.5f, 0.5f}, {0, 0}, {100, 90}}, std::to_string(i), 52);
     label.color = {0.1f, 0.05f, 0.2f, 1};
     label.effect = TextEffect::None;
   }

@@ -41,8 +41,8 @@ GameObject& canvas(World& world, std::string name, int sort_order, bool shown) {
 
 UiText& text(World& world, std::string name, GameObject* parent, const Place& place,
              std::string content, int font_size) {
-  auto& t = ui_object(world, std::move(name), parent, place).add<UiText>(std::move(content),
-                                                                         font_size);
+  auto& t =
+      ui_object(world, std::move(name), parent, place).add<UiText>(std::move(content), font_size);
   t.effect = TextEffect::Outline;
   return t;
 }

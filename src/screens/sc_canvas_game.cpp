@@ -34,8 +34,9 @@ void sc_canvas_game::cek_stock_potion_dan_buble() {
 }
 
 void sc_canvas_game::tampilkan_icon_kickblast() {
-  find(objects::kBtnJumpKick)->get<UiRawImage>()->set_enabled(
-      world().prefs().get_int(keys::kUpgradeKickblast) > 1);
+  find(objects::kBtnJumpKick)
+      ->get<UiRawImage>()
+      ->set_enabled(world().prefs().get_int(keys::kUpgradeKickblast) > 1);
 }
 
 void sc_canvas_game::tambah_darah() {

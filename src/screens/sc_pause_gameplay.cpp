@@ -24,4 +24,6 @@ void sc_pause_gameplay::panggil_pause_proses() {
   }
 }
 
-void sc_pause_gameplay::back_to_menu() { world().load_scene(scenes::kMainMenu); }
+void sc_pause_gameplay::back_to_menu() {
+  world().load_scene(scenes::kMainMenu);
+}

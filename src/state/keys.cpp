@@ -4,7 +4,9 @@
 
 namespace keys {
 
-std::string mission_box(int n) { return std::string(kMissionBoxPrefix) + std::to_string(n); }
+std::string mission_box(int n) {
+  return std::string(kMissionBoxPrefix) + std::to_string(n);
+}
 
 void raise_counter(kilat::PrefsStore& store, std::string_view key) {
   // Saturates at the int32 maximum: a counter never wraps negative.

@@ -100,7 +100,9 @@ inline constexpr std::string_view kTxtCrystalReward = "txtCrystalReward";
 inline constexpr std::string_view kBtnClaim = "btnClaim";
 
 /// "btn_jutsu" followed by n (1 to 6).
-inline std::string btn_jutsu(int n) { return std::string(kBtnJutsuPrefix) + std::to_string(n); }
+inline std::string btn_jutsu(int n) {
+  return std::string(kBtnJutsuPrefix) + std::to_string(n);
+}
 }  // namespace objects
 
 namespace tags {

@@ -2,4 +2,6 @@
 
 using namespace kilat;
 
-void BillBoard::frame_step() { object().set_rotation(world().main_camera()->rotation()); }
+void BillBoard::frame_step() {
+  object().set_rotation(world().main_camera()->rotation());
+}

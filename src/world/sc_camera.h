@@ -11,8 +11,8 @@ class AudioPlayer;
 
 class sc_camera : public kilat::Script {
  public:
-  kilat::Obj target;         // the hero
-  kilat::ClipPtr musicbg;    // the run's music
+  kilat::Obj target;       // the hero
+  kilat::ClipPtr musicbg;  // the run's music
 
   void start() override;
   void frame_step() override;

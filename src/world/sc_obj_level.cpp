@@ -6,7 +6,9 @@
 
 using namespace kilat;
 
-void sc_obj_level::start() { buat_tanah(); }
+void sc_obj_level::start() {
+  buat_tanah();
+}
 
 void sc_obj_level::buat_tanah() {
   Obj first = create(levelGame.at(0), {-8.5f, 0, 0});

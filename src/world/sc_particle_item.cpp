@@ -11,7 +11,9 @@ void sc_particle_item::start() {
   soGetSouls->volume = world().prefs().get_int(keys::kStatSfx) == 1 ? 0.1f : 0.0f;
 }
 
-void sc_particle_item::frame_step() { ikuti_hero(); }
+void sc_particle_item::frame_step() {
+  ikuti_hero();
+}
 
 Routine sc_particle_item::ikuti_hero() {
   co_await wait(0.8f);

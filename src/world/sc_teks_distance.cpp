@@ -14,10 +14,13 @@ void sc_teks_distance::start() {
   scHero = find(objects::kHero)->get<sc_hero>();
 }
 
-void sc_teks_distance::show() { txt->text = std::to_string(jarak) + " m"; }
+void sc_teks_distance::show() {
+  txt->text = std::to_string(jarak) + " m";
+}
 
 void sc_teks_distance::frame_step() {
-  if (scHero->statHeroMati || find(objects::kCanvasPause)->get<sc_pause_gameplay>()->statPauseGame ||
+  if (scHero->statHeroMati ||
+      find(objects::kCanvasPause)->get<sc_pause_gameplay>()->statPauseGame ||
       find(objects::kHero)->get<sc_hero>()->statLightningJutsu)
     return;
   if (++delayJarak != 13) return;

@@ -10,10 +10,10 @@ class sc_hero;
 
 class sc_teks_distance : public kilat::Script {
  public:
-  int jarak = 0;                    // the run's distance in whole metres
-  kilat::Template preBoss1;         // the boss
-  bool stat_allow_boss = true;      // a new boss may be created
-  int waktu_muncul_boss = 120;      // metres between bosses
+  int jarak = 0;                // the run's distance in whole metres
+  kilat::Template preBoss1;     // the boss
+  bool stat_allow_boss = true;  // a new boss may be created
+  int waktu_muncul_boss = 120;  // metres between bosses
 
   void start() override;
   void frame_step() override;

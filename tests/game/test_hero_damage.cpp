@@ -29,7 +29,6 @@ constexpr float kBear = 0.3f;
 
 class HeroDamageTest : public kilat::testing::RunFixture {
  protected:
-
   sc_hero& hero() { return script<sc_hero>(objects::kHero); }
   GameObject& hero_object() { return object(objects::kHero); }
   Animator& anim() { return *hero_object().get<Animator>(); }

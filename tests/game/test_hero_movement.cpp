@@ -25,7 +25,6 @@ constexpr float kJumpSpeed = 270 * 0.02f;  // power_jump × physics step ÷ mass
 
 class HeroMovementTest : public kilat::testing::RunFixture {
  protected:
-
   sc_hero& hero() { return script<sc_hero>(objects::kHero); }
   GameObject& hero_object() { return object(objects::kHero); }
   RigidBody* body() { return hero_object().try_get<RigidBody>(); }
@@ -433,7 +432,8 @@ TEST_F(HeroMovementTest, KickControlShowsFromTheSecondKickLevel) {
   const std::optional<int> levels[] = {std::nullopt, 0, 1, 2, 3, 4};
   for (const std::optional<int>& level : levels) {
     World run;
-    PrefsStore store((folder_.path / ("kick" + std::to_string(level.value_or(-1)) + ".dat")).string());
+    PrefsStore store(
+        (folder_.path / ("kick" + std::to_string(level.value_or(-1)) + ".dat")).string());
     if (level) store.set_int(keys::kUpgradeKickblast, *level);
     run.set_prefs(&store);
     register_all_scenes(run);

@@ -26,7 +26,6 @@ using namespace kilat;
 
 class HeroPauseItemsTest : public kilat::testing::RunFixture {
  protected:
-
   sc_hero& hero() { return script<sc_hero>(objects::kHero); }
   sc_canvas_game& display() { return script<sc_canvas_game>(objects::kCanvas); }
   sc_pause_gameplay& pause() { return script<sc_pause_gameplay>(objects::kCanvasPause); }

@@ -23,7 +23,6 @@ constexpr int kMax = std::numeric_limits<std::int32_t>::max();
 
 class HeroRunRecordTest : public kilat::testing::RunFixture {
  protected:
-
   void start() {
     start_run();
     frames(1);

@@ -22,15 +22,33 @@ class RunSceneTest : public kilat::testing::RunFixture {};
 TEST_F(RunSceneTest, EveryNamedObjectIsThereAndActive) {
   start_run();
   const std::string_view names[] = {
-      objects::kHero,          objects::kObjLevel,       objects::kTxtDistance,
-      objects::kTxtSoul,       objects::kBossCont,       objects::kCanvas,
-      objects::kCanvasDeath,   objects::kCanvasPause,    objects::kCanvasJutsu,
-      objects::kImgNoJutsu,    objects::kBartimeIsi,     objects::kBarLife,
-      objects::kBtnJumpKick,   objects::kTxtStockPotion, objects::kTxtStockBubble,
-      objects::kPotionItem,    objects::kImagePotion,    objects::kBubbleItem,
-      objects::kImageBubble,   objects::kTxtStockRevive, objects::kLblInfoRevive,
-      objects::kBtnReviveYes,  objects::kTempatBossDarah, objects::kFillDarahBoss,
-      objects::kSlash,         objects::kMoon,           objects::kBatasJatuh,
+      objects::kHero,
+      objects::kObjLevel,
+      objects::kTxtDistance,
+      objects::kTxtSoul,
+      objects::kBossCont,
+      objects::kCanvas,
+      objects::kCanvasDeath,
+      objects::kCanvasPause,
+      objects::kCanvasJutsu,
+      objects::kImgNoJutsu,
+      objects::kBartimeIsi,
+      objects::kBarLife,
+      objects::kBtnJumpKick,
+      objects::kTxtStockPotion,
+      objects::kTxtStockBubble,
+      objects::kPotionItem,
+      objects::kImagePotion,
+      objects::kBubbleItem,
+      objects::kImageBubble,
+      objects::kTxtStockRevive,
+      objects::kLblInfoRevive,
+      objects::kBtnReviveYes,
+      objects::kTempatBossDarah,
+      objects::kFillDarahBoss,
+      objects::kSlash,
+      objects::kMoon,
+      objects::kBatasJatuh,
   };
   for (std::string_view name : names) EXPECT_TRUE(world.find(name)) << name;
   for (int i = 1; i <= 6; ++i) {
@@ -52,7 +70,8 @@ TEST_F(RunSceneTest, EveryNamedObjectIsThereAndActive) {
 TEST_F(RunSceneTest, HiddenCanvasesStayFindableWithEverythingBelowThem) {
   start_run();
   frames(2);
-  for (std::string_view name : {objects::kCanvasDeath, objects::kCanvasPause, objects::kCanvasJutsu}) {
+  for (std::string_view name :
+       {objects::kCanvasDeath, objects::kCanvasPause, objects::kCanvasJutsu}) {
     EXPECT_FALSE(object(name).get<Canvas>()->enabled()) << name;
     EXPECT_TRUE(object(name).active()) << name;
   }

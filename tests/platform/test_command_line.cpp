@@ -9,9 +9,10 @@ namespace {
 
 TEST(CommandLine, AcceptsEveryOption) {
   const ParseResult r = parse_command_line(
-      {"--scene", "game_level", "--headless", "--frames", "600", "--seed", "7", "--fps", "30",
-       "--prefs", "/tmp/p.dat", "--screenshot", "s.png", "--size", "1920x1080", "--input", "in.txt",
-       "--dump", "-", "--log", "k.log"});
+      {"--scene", "game_level", "--headless", "--frames", "600",        "--seed",
+       "7",       "--fps",      "30",         "--prefs",  "/tmp/p.dat", "--screenshot",
+       "s.png",   "--size",     "1920x1080",  "--input",  "in.txt",     "--dump",
+       "-",       "--log",      "k.log"});
   ASSERT_TRUE(r.options) << r.error;
   const Options& o = *r.options;
   EXPECT_EQ(o.scene, "game_level");
@@ -26,9 +27,9 @@ TEST(CommandLine, AcceptsEveryOption) {
 
 TEST(CommandLine, RejectsWrongArgumentsWithAReason) {
   const std::vector<std::vector<std::string>> wrong = {
-      {"--frames"},        {"--frames", "-3"},  {"--frames", "ten"}, {"--fps", "45"},
-      {"--size", "100"},   {"--size", "10x10"}, {"--seed", "x"},     {"--bogus"},
-      {"--scene"},         {"--dump"},
+      {"--frames"},      {"--frames", "-3"},  {"--frames", "ten"}, {"--fps", "45"},
+      {"--size", "100"}, {"--size", "10x10"}, {"--seed", "x"},     {"--bogus"},
+      {"--scene"},       {"--dump"},
   };
   for (const auto& args : wrong) {
     const ParseResult r = parse_command_line(args);

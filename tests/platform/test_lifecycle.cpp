@@ -68,7 +68,8 @@ TEST_F(LifecycleTest, SceneScriptsAllLoadBeforeAnyStarts) {
   world.step(kFrame);  // 1/60 s: no physics step yet, so the starts run at the frame phase
   EXPECT_EQ(take(), (std::vector<std::string>{"a.start@1", "b.start@1", "a.frame@1", "b.frame@1"}));
   world.step(kFrame);  // 2/60 s holds one 0.02 s physics step
-  EXPECT_EQ(take(), (std::vector<std::string>{"a.physics@2", "b.physics@2", "a.frame@2", "b.frame@2"}));
+  EXPECT_EQ(take(),
+            (std::vector<std::string>{"a.physics@2", "b.physics@2", "a.frame@2", "b.frame@2"}));
 }
 
 TEST_F(LifecycleTest, StartPrecedesTheFirstPhysicsStepWhenThatComesFirst) {
@@ -83,11 +84,12 @@ TEST_F(LifecycleTest, ObjectCreatedDuringAFrameLoadsAtOnceAndJoinsTheNextPhase) 
   take();
   world.step(kFrame);
   // Loaded runs inside create(); the new object takes no frame step in the frame that made it.
-  EXPECT_EQ(take(), (std::vector<std::string>{"spawner.start@1", "spawner.frame@1", "spawned.loaded@1",
-                                              "spawner.after-create@1"}));
+  EXPECT_EQ(take(), (std::vector<std::string>{"spawner.start@1", "spawner.frame@1",
+                                              "spawned.loaded@1", "spawner.after-create@1"}));
   world.step(kFrame);
-  EXPECT_EQ(take(), (std::vector<std::string>{"spawned.start@2", "spawner.physics@2", "spawned.physics@2",
-                                              "spawner.frame@2", "spawned.frame@2"}));
+  EXPECT_EQ(take(),
+            (std::vector<std::string>{"spawned.start@2", "spawner.physics@2", "spawned.physics@2",
+                                      "spawner.frame@2", "spawned.frame@2"}));
 }
 
 TEST_F(LifecycleTest, InactiveObjectsNeitherStartNorStepUntilActivated) {
@@ -100,7 +102,8 @@ TEST_F(LifecycleTest, InactiveObjectsNeitherStartNorStepUntilActivated) {
   EXPECT_TRUE(take().empty());
   parent.set_active(true);
   world.step(kFrame);
-  EXPECT_EQ(take(), (std::vector<std::string>{"child.start@2", "child.physics@2", "child.frame@2"}));
+  EXPECT_EQ(take(),
+            (std::vector<std::string>{"child.start@2", "child.physics@2", "child.frame@2"}));
 }
 
 // Destroys its target (and counts its own steps) in its frame step.

@@ -59,10 +59,10 @@ TEST_F(MessageTest, ArgumentsConvertToTheParameterType) {
     int whole;
   };
   const Case cases[] = {
-      {"number", MsgArg{-3}, -3.0f, -1},      // integer to number
-      {"number", MsgArg{0.3f}, 0.3f, -1},     // number stays
-      {"whole", MsgArg{4}, -1.0f, 4},         // integer stays
-      {"whole", MsgArg{-2.7f}, -1.0f, -2},    // number to integer truncates toward zero
+      {"number", MsgArg{-3}, -3.0f, -1},    // integer to number
+      {"number", MsgArg{0.3f}, 0.3f, -1},   // number stays
+      {"whole", MsgArg{4}, -1.0f, 4},       // integer stays
+      {"whole", MsgArg{-2.7f}, -1.0f, -2},  // number to integer truncates toward zero
   };
   for (const Case& c : cases) {
     r1.last_number = -1;

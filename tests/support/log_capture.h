@@ -27,9 +27,9 @@ class LogCapture {
                        [&](const std::string& l) { return l.find(part) != std::string::npos; });
   }
   [[nodiscard]] std::size_t count(std::string_view part) const {
-    return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
-      return l.find(part) != std::string::npos;
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(lines.begin(), lines.end(),
+                      [&](const std::string& l) { return l.find(part) != std::string::npos; }));
   }
   std::vector<std::string> lines;
 };
