@@ -73,7 +73,9 @@ ImagePtr bake(const GroundStretch& s) {
       Rgba8 c = depth < kTile                                ? pixel(cap, px, depth)
                 : py >= deep_from && !left_end && !right_end ? pixel(deep, px, py)
                                                              : pixel(earth, px, depth);
-      if (c.a != 0) out[static_cast<std::size_t>(py * w + px)] = c;
+      if (c.a != 0)
+        out[static_cast<std::size_t>(py) * static_cast<std::size_t>(w) +
+            static_cast<std::size_t>(px)] = c;
     }
   }
   ImagePtr shared = share(std::move(picture));
