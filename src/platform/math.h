@@ -1,5 +1,6 @@
 #pragma once
 // Small value types shared by the whole engine layer.
+#include <algorithm>
 #include <cmath>
 
 namespace kilat {
@@ -49,6 +50,16 @@ struct Rect {
   }
   friend bool operator==(const Rect&, const Rect&) = default;
 };
+
+inline float lerp(float a, float b, float t) { return a + (b - a) * t; }
+inline Color lerp(Color a, Color b, float t) {
+  return {lerp(a.r, b.r, t), lerp(a.g, b.g, t), lerp(a.b, b.b, t), lerp(a.a, b.a, t)};
+}
+/// Every channel limited to 0..1.
+inline Color clamped(Color c) {
+  return {std::clamp(c.r, 0.0f, 1.0f), std::clamp(c.g, 0.0f, 1.0f), std::clamp(c.b, 0.0f, 1.0f),
+          std::clamp(c.a, 0.0f, 1.0f)};
+}
 
 inline constexpr float kPi = 3.14159265358979323846f;
 inline float deg_to_rad(float deg) {

@@ -8,23 +8,6 @@
 
 namespace kilat {
 
-namespace {
-
-float lerp(float a, float b, float t) {
-  return a + (b - a) * t;
-}
-
-Color lerp(Color a, Color b, float t) {
-  return {lerp(a.r, b.r, t), lerp(a.g, b.g, t), lerp(a.b, b.b, t), lerp(a.a, b.a, t)};
-}
-
-Color clamped(Color c) {
-  return {std::clamp(c.r, 0.0f, 1.0f), std::clamp(c.g, 0.0f, 1.0f), std::clamp(c.b, 0.0f, 1.0f),
-          std::clamp(c.a, 0.0f, 1.0f)};
-}
-
-}  // namespace
-
 ParticleRenderer::ParticleRenderer(std::size_t max_particles) : particles_(max_particles) {}
 
 void ParticleRenderer::seed(std::uint32_t seed) {
