@@ -80,6 +80,9 @@ void GameObject::set_parent(GameObject* parent, bool keep_world) {
   if (parent_ != nullptr) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_ != nullptr) parent_->children_.push_back(this);
+  // Moved out from under a parent that is being destroyed, it no longer goes with that parent.
+  if (destroy_pending_ && (parent_ == nullptr || !parent_->destroy_pending_))
+    world_->destroy_queue_.emplace_back(*this);
   if (!keep_world) return;
   set_position(world_position);
   set_rotation(world_rotation);

@@ -26,7 +26,7 @@ World::World()
 World::~World() {
   routines_.clear();
   for (Slot& slot : slots_)
-    if (slot.object && slot.object->parent_ == nullptr) mark_destroyed(*slot.object);
+    if (slot.object && slot.object->parent_ == nullptr) destroy(Obj(*slot.object));
   sweep_components();
   // Systems go after the objects, so that every component can still unregister itself.
 }
@@ -77,7 +77,7 @@ void World::destroy(Obj object) {
   GameObject* target = object.get();
   if (target == nullptr || target->destroy_pending_) return;
   mark_destroyed(*target);
-  destroy_queue_.push_back(target);
+  destroy_queue_.emplace_back(*target);
 }
 
 void World::destroy(Component& component) {
@@ -125,24 +125,23 @@ void World::sweep_components() {
     component->on_detach();
     std::erase_if(owner.components_, [&](const auto& c) { return c.get() == component; });
   }
-  std::vector<GameObject*> roots;
+  std::vector<Obj> roots;
   roots.swap(destroy_queue_);
-  // Every marked object that is not below another marked one goes now, with its children.
-  for (Slot& slot : slots_) {
-    GameObject* o = slot.object.get();
-    if (o != nullptr && o->destroy_pending_ &&
-        (o->parent_ == nullptr || !o->parent_->destroy_pending_))
-      roots.push_back(o);
+  // An object below another marked one goes with it; one already gone with its parent is stale.
+  for (const Obj& root : roots) {
+    GameObject* o = root.get();
+    if (o == nullptr) continue;
+    bool below_marked = false;
+    for (const GameObject* p = o->parent_; p != nullptr && !below_marked; p = p->parent_)
+      below_marked = p->destroy_pending_;
+    if (!below_marked) destroy_now(*o);
   }
-  std::sort(roots.begin(), roots.end());
-  roots.erase(std::unique(roots.begin(), roots.end()), roots.end());
-  for (GameObject* root : roots) destroy_now(*root);
 }
 
 // ---------------------------------------------------------------- lookups
 
 Obj World::find(std::string_view name) {
-  if (auto it = by_name_.find(std::string(name)); it != by_name_.end())
+  if (auto it = by_name_.find(name); it != by_name_.end())
     for (GameObject* o : it->second)
       if (o->active()) return Obj(*o);
   return Obj::missing(*this, intern_missing(name));
@@ -150,7 +149,7 @@ Obj World::find(std::string_view name) {
 
 std::vector<Obj> World::find_all_with_tag(std::string_view tag) {
   std::vector<Obj> out;
-  if (auto it = by_tag_.find(std::string(tag)); it != by_tag_.end())
+  if (auto it = by_tag_.find(tag); it != by_tag_.end())
     for (GameObject* o : it->second)
       if (o->active()) out.emplace_back(*o);
   return out;

@@ -168,6 +168,16 @@ class World {
     std::unique_ptr<GameObject> object;
     std::uint32_t generation = 1;
   };
+  // Lookups by a string_view name without building a std::string each time (scripts look up
+  // "hero" every frame).
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const noexcept {
+      return std::hash<std::string_view>{}(name);
+    }
+  };
+  using NameIndex =
+      std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>>;
   void physics_phase();
   void frame_phase();
   void mark_destroyed(GameObject& object);
@@ -191,12 +201,12 @@ class World {
   std::vector<Script*> pending_starts_;  // scripts whose start is still due
   std::vector<Script*> pending_loaded_;  // "loaded" steps held back by a BuildScope
   int build_depth_ = 0;
-  std::vector<GameObject*> destroy_queue_;
+  std::vector<Obj> destroy_queue_;  // roots marked by destroy(); their children go with them
   std::vector<Component*> removal_queue_;
   bool scripts_dirty_ = false;
-  std::unordered_map<std::string, std::vector<GameObject*>> by_name_;
-  std::unordered_map<std::string, std::vector<GameObject*>> by_tag_;
-  std::unordered_map<std::string, std::uint32_t> missing_ids_;
+  NameIndex by_name_;
+  NameIndex by_tag_;
+  std::unordered_map<std::string, std::uint32_t, NameHash, std::equal_to<>> missing_ids_;
   std::vector<std::string> missing_names_;
   std::map<std::string, std::function<void(World&)>, std::less<>> scenes_;
   std::string scene_name_;

@@ -153,6 +153,17 @@ TEST_F(LifecycleTest, ObjectsMarkedForDestructionAreSkippedByTheRestOfTheFrame) 
   for (const std::string& e : take()) EXPECT_EQ(e.find("victim.frame"), std::string::npos) << e;
 }
 
+TEST_F(LifecycleTest, AChildMovedOutOfADestroyedParentStillGoes) {
+  GameObject& parent = world.create_object("parent");
+  GameObject& child = world.create_object("child", &parent);
+  Obj child_handle = child;
+  world.destroy(parent);
+  child.set_parent(nullptr);  // marked with its parent, then taken out from under it
+  world.finish_frame();
+  EXPECT_FALSE(child_handle);
+  EXPECT_EQ(world.object_count(), 0u);
+}
+
 TEST_F(LifecycleTest, HandlesOfReusedSlotsStayStale) {
   Obj first = world.create_object("first");
   world.destroy(first);
