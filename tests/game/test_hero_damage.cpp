@@ -292,7 +292,9 @@ TEST_F(HeroDamageTest, HitToZeroOrBelowCancelsBothChargesAndKills) {
   for (const Case c : {Case{0.1f, true}, Case{0.3f, true}, Case{0.31f, false}}) {
     SCOPED_TRACE(::testing::Message() << "life " << c.life);
     World run;
-    PrefsStore store((folder_.path / ("lethal" + std::to_string(c.life) + ".dat")).string());
+    PrefsStore store(
+        (std::filesystem::path(folder_.path()) / ("lethal" + std::to_string(c.life) + ".dat"))
+            .string());
     run.set_prefs(&store);
     register_all_scenes(run);
     run.load_scene_now(scenes::kGameLevel);

@@ -432,8 +432,9 @@ TEST_F(HeroMovementTest, KickControlShowsFromTheSecondKickLevel) {
   const std::optional<int> levels[] = {std::nullopt, 0, 1, 2, 3, 4};
   for (const std::optional<int>& level : levels) {
     World run;
-    PrefsStore store(
-        (folder_.path / ("kick" + std::to_string(level.value_or(-1)) + ".dat")).string());
+    PrefsStore store((std::filesystem::path(folder_.path()) /
+                      ("kick" + std::to_string(level.value_or(-1)) + ".dat"))
+                         .string());
     if (level) store.set_int(keys::kUpgradeKickblast, *level);
     run.set_prefs(&store);
     register_all_scenes(run);

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/temp_folder.h"
+
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -240,9 +242,9 @@ class LogLines {
 
 // The check after a kill. `floor` is the largest value that an earlier check found on disk:
 // history never goes back. Returns the largest value now on disk through `on_disk_max`.
-testing::AssertionResult survived_kill(const std::string& path, const Round& round,
-                                       std::int64_t floor, LogLines& log,
-                                       std::int64_t& on_disk_max) {
+::testing::AssertionResult survived_kill(const std::string& path, const Round& round,
+                                         std::int64_t floor, LogLines& log,
+                                         std::int64_t& on_disk_max) {
   std::int64_t required = floor;
   std::int64_t last_set = floor;
   for (const Report& r : round.reports) {
@@ -263,12 +265,13 @@ testing::AssertionResult survived_kill(const std::string& path, const Round& rou
   const std::string log_text = log.take();
   if (!exists) {
     on_disk_max = -1;
-    if (required < 0) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "no file, but value " << required << " was due";
+    if (required < 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "no file, but value " << required << " was due";
   }
-  if (!decoded.ok) return testing::AssertionFailure() << "the loader refuses it: " << decoded.error;
+  if (!decoded.ok)
+    return ::testing::AssertionFailure() << "the loader refuses it: " << decoded.error;
   if (log_text.find("not used") != std::string::npos || loaded != decoded.values) {
-    return testing::AssertionFailure() << "the store did not load it:\n" << log_text;
+    return ::testing::AssertionFailure() << "the store did not load it:\n" << log_text;
   }
   const std::int64_t max = decoded.values.empty() ? -1 : next_value(decoded.values) - 1;
   // The file must be the state after exactly the values up to `max`, not a mix.
@@ -278,32 +281,21 @@ testing::AssertionResult survived_kill(const std::string& path, const Round& rou
   }
   on_disk_max = max;
   if (decoded.values != expected) {
-    return testing::AssertionFailure() << "not the state after value " << max;
+    return ::testing::AssertionFailure() << "not the state after value " << max;
   }
   if (max < required) {
-    return testing::AssertionFailure()
+    return ::testing::AssertionFailure()
            << "lost changes: value " << required
            << " was set 0.1 s before the kill, the file stops at " << max;
   }
   if (max > last_set + 1) {
-    return testing::AssertionFailure() << "holds value " << max << ", never set";
+    return ::testing::AssertionFailure() << "holds value " << max << ", never set";
   }
-  return testing::AssertionSuccess() << "holds up to " << max;
+  return ::testing::AssertionSuccess() << "holds up to " << max;
 }
 
-class PrefsCrashTest : public testing::Test {
+class PrefsCrashTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = testing::TempDir() + "kilat-prefs-crash-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    path_ = dir_ + "/prefs.dat";
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-
   std::vector<std::string> names_containing(const std::string& part) const {
     std::vector<std::string> found;
     for (const fs::directory_entry& entry : fs::directory_iterator(dir_)) {
@@ -314,8 +306,9 @@ class PrefsCrashTest : public testing::Test {
   }
 
   LogLines log_;
-  std::string dir_;
-  std::string path_;
+  kilat::testing::TempFolder folder_{"kilat-prefs-crash-"};
+  std::string dir_ = folder_.path();
+  std::string path_ = dir_ + "/prefs.dat";
 };
 
 TEST_F(PrefsCrashTest, EveryKillLeavesAGoodFileWithAllOldChanges) {
@@ -363,7 +356,7 @@ TEST_F(PrefsCrashTest, CheckCatchesAnInPlaceWriter) {
                   0);
     ASSERT_FALSE(round.child_died_early);
     std::int64_t on_disk = -1;
-    const testing::AssertionResult result = survived_kill(path_, round, -1, log_, on_disk);
+    const ::testing::AssertionResult result = survived_kill(path_, round, -1, log_, on_disk);
     EXPECT_FALSE(result) << "killed after " << pause_after << " of 3 chunks";
     if (!result) ++caught;
   }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/temp_folder.h"
+
 #include <atomic>
 #include <climits>
 #include <cstdio>
@@ -94,19 +96,8 @@ std::string sealed_body(const std::string& body) {
   return file + "crc32=" + crc + "\n";
 }
 
-class PrefsStoreTest : public testing::Test {
+class PrefsStoreTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::string pattern = testing::TempDir() + "kilat-prefs-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    path_ = dir_ + "/prefs.dat";
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
-  }
-
   // A fresh folder per case of a table, so that cases cannot see each other's files.
   std::string case_path(const std::string& name) {
     const std::string folder = dir_ + "/" + name;
@@ -117,8 +108,9 @@ class PrefsStoreTest : public testing::Test {
   PrefsDecodeResult on_disk(const std::string& path) { return decode_prefs_file(read_bytes(path)); }
 
   LogCapture log_;
-  std::string dir_;
-  std::string path_;
+  kilat::testing::TempFolder folder_{"kilat-prefs-"};
+  std::string dir_ = folder_.path();
+  std::string path_ = dir_ + "/prefs.dat";
 };
 
 TEST_F(PrefsStoreTest, ReadsSeeWritesAtOnce) {

@@ -3,25 +3,24 @@
 // folder and the log captured. Tests step frames of exactly 1/60 s.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <string>
-
-#include <unistd.h>
 
 #include "platform/prefs_store.h"
 #include "platform/world.h"
 #include "scenes/scenes.h"
 #include "state/names.h"
 #include "support/log_capture.h"
+#include "support/temp_folder.h"
 
 namespace kilat::testing {
 
 class RunFixture : public ::testing::Test {
  protected:
   RunFixture() {
-    prefs = std::make_unique<PrefsStore>((folder_.path / "prefs.dat").string());
+    prefs = std::make_unique<PrefsStore>(
+        (std::filesystem::path(folder_.path()) / "prefs.dat").string());
     world.set_prefs(prefs.get());
     world.random().reseed(1);
     register_all_scenes(world);
@@ -45,25 +44,9 @@ class RunFixture : public ::testing::Test {
     return *world.find(name)->get<T>();
   }
 
-  // A fresh folder for the store, removed after everything else has gone (the store's writer
-  // thread may still be finishing a file until the store itself is destroyed).
-  struct Folder {
-    Folder() {
-      static std::atomic<int> counter{0};
-      path = std::filesystem::path(::testing::TempDir()) /
-             ("kilat-run-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-      std::filesystem::create_directories(path);
-    }
-    Folder(const Folder&) = delete;
-    Folder& operator=(const Folder&) = delete;
-    ~Folder() {
-      std::error_code ignored;
-      std::filesystem::remove_all(path, ignored);
-    }
-    std::filesystem::path path;
-  };
-
-  Folder folder_;
+  // Removed after everything else has gone: the store's writer thread may still be finishing a
+  // file until the store itself is destroyed.
+  TempFolder folder_{"kilat-run-"};
   LogCapture log;
   std::unique_ptr<PrefsStore> prefs;
   World world;  // after the store: it goes first
