@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/sounds.h"
 #include "platform/app.h"
 #include "scenes/scenes.h"
 #include "state/names.h"
@@ -10,6 +11,10 @@ int main(int argc, char** argv) {
   kilat::AppSetup setup;
   setup.title = "Kilat";
   setup.first_scene = std::string(scenes::kGameLevel);
-  setup.register_scenes = register_all_scenes;
+  setup.register_scenes = [](kilat::World& world) {
+    // Every sound at once, on several threads, rather than one by one as scenes first use them.
+    sfx::build_all();
+    register_all_scenes(world);
+  };
   return kilat::run_app(setup, std::vector<std::string>(argv + 1, argv + argc));
 }
