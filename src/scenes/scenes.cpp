@@ -1,8 +1,8 @@
 #include "scenes/scenes.h"
 
 #include "platform/world.h"
-#include "scenes/game_level.h"
-#include "scenes/test_controllers.h"
+#include "scenes/run/game_level.h"
+#include "scenes/test/test_controllers.h"
 #include "state/names.h"
 
 void register_all_scenes(kilat::World& world) {

@@ -9,7 +9,7 @@
 #include "hero/sc_hero.h"
 #include "platform/circle_collider.h"
 #include "platform/rigid_body.h"
-#include "scenes/chunks.h"
+#include "scenes/run/chunks.h"
 #include "support/run_fixture.h"
 #include "world/sc_level.h"
 #include "world/sc_obj_level.h"

@@ -11,7 +11,7 @@
 #include "platform/circle_collider.h"
 #include "platform/rigid_body.h"
 #include "platform/ui_text.h"
-#include "scenes/run_templates.h"
+#include "scenes/run/run_templates.h"
 #include "screens/sc_pause_gameplay.h"
 #include "state/keys.h"
 #include "support/run_fixture.h"

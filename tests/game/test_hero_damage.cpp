@@ -14,7 +14,7 @@
 #include "platform/rigid_body.h"
 #include "platform/sprite_renderer.h"
 #include "platform/ui_image.h"
-#include "scenes/chunks.h"
+#include "scenes/run/chunks.h"
 #include "screens/sc_canvas_game.h"
 #include "state/keys.h"
 #include "support/run_fixture.h"

@@ -13,7 +13,7 @@
 #include "platform/ui_raw_image.h"
 #include "platform/ui_text.h"
 #include "platform/ui_widget.h"
-#include "scenes/chunks.h"
+#include "scenes/run/chunks.h"
 #include "screens/sc_canvas_game.h"
 #include "screens/sc_pause_gameplay.h"
 #include "state/keys.h"

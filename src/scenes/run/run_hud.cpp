@@ -1,4 +1,4 @@
-#include "scenes/run_hud.h"
+#include "scenes/run/run_hud.h"
 
 #include "assets/art_ui.h"
 #include "assets/sounds.h"
@@ -8,8 +8,8 @@
 #include "platform/ui_image.h"
 #include "platform/ui_raw_image.h"
 #include "platform/ui_text.h"
-#include "scenes/run_templates.h"
-#include "scenes/scene_kit.h"
+#include "scenes/run/run_templates.h"
+#include "scenes/kit/scene_kit.h"
 #include "screens/sc_canvas_game.h"
 #include "screens/sc_pause_gameplay.h"
 #include "state/names.h"

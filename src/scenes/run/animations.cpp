@@ -1,4 +1,4 @@
-#include "scenes/animations.h"
+#include "scenes/run/animations.h"
 
 #include <map>
 

@@ -1,4 +1,4 @@
-#include "scenes/hero_setup.h"
+#include "scenes/run/hero_setup.h"
 
 #include "assets/art_effects.h"
 #include "assets/sounds.h"
@@ -11,8 +11,8 @@
 #include "platform/physics_layers.h"
 #include "platform/rigid_body.h"
 #include "platform/sprite_renderer.h"
-#include "scenes/animations.h"
-#include "scenes/run_templates.h"
+#include "scenes/run/animations.h"
+#include "scenes/run/run_templates.h"
 #include "state/names.h"
 
 using namespace kilat;

@@ -1,8 +1,8 @@
-#include "scenes/backdrop.h"
+#include "scenes/kit/backdrop.h"
 
 #include "assets/art_world.h"
 #include "platform/sprite_renderer.h"
-#include "scenes/scene_kit.h"
+#include "scenes/kit/scene_kit.h"
 
 using namespace kilat;
 

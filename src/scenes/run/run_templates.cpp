@@ -1,4 +1,4 @@
-#include "scenes/run_templates.h"
+#include "scenes/run/run_templates.h"
 
 #include "assets/art_effects.h"
 #include "assets/art_enemies.h"
@@ -10,7 +10,7 @@
 #include "platform/physics_layers.h"
 #include "platform/rigid_body.h"
 #include "platform/sprite_renderer.h"
-#include "scenes/animations.h"
+#include "scenes/run/animations.h"
 #include "state/names.h"
 #include "world/sc_particle_item.h"
 

@@ -1,4 +1,4 @@
-#include "scenes/test_controllers.h"
+#include "scenes/test/test_controllers.h"
 
 #include <memory>
 
@@ -14,10 +14,10 @@
 #include "platform/rigid_body.h"
 #include "platform/sprite_renderer.h"
 #include "platform/ui_text.h"
-#include "scenes/animations.h"
-#include "scenes/backdrop.h"
-#include "scenes/ground.h"
-#include "scenes/scene_kit.h"
+#include "scenes/run/animations.h"
+#include "scenes/kit/backdrop.h"
+#include "scenes/run/ground.h"
+#include "scenes/kit/scene_kit.h"
 #include "state/names.h"
 
 using namespace kilat;

@@ -1,4 +1,4 @@
-#include "scenes/ground.h"
+#include "scenes/run/ground.h"
 
 #include <cmath>
 #include <map>

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/template.h"
-#include "scenes/ground.h"
+#include "scenes/run/ground.h"
 
 namespace kit {
 

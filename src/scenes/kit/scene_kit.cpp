@@ -1,4 +1,4 @@
-#include "scenes/scene_kit.h"
+#include "scenes/kit/scene_kit.h"
 
 #include "platform/canvas.h"
 #include "platform/sprite_renderer.h"

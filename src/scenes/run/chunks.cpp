@@ -1,4 +1,4 @@
-#include "scenes/chunks.h"
+#include "scenes/run/chunks.h"
 
 #include "platform/sprite_renderer.h"
 #include "state/names.h"
