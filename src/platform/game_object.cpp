@@ -80,9 +80,11 @@ void GameObject::set_parent(GameObject* parent, bool keep_world) {
   if (parent_ != nullptr) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_ != nullptr) parent_->children_.push_back(this);
-  // Moved out from under a parent that is being destroyed, it no longer goes with that parent.
-  if (destroy_pending_ && (parent_ == nullptr || !parent_->destroy_pending_))
-    world_->destroy_queue_.emplace_back(*this);
+  // Destruction follows the new place: moved out from under a parent that is being destroyed it
+  // still goes, on its own; put under one, it goes with it, scripts unregistered like its siblings.
+  const bool parent_going = parent_ != nullptr && parent_->destroy_pending_;
+  if (destroy_pending_ && !parent_going) world_->destroy_queue_.emplace_back(*this);
+  if (!destroy_pending_ && parent_going) world_->mark_destroyed(*this);
   if (!keep_world) return;
   set_position(world_position);
   set_rotation(world_rotation);

@@ -72,33 +72,27 @@ void routine_frame_free(void* frame, std::size_t size) {
   p.free[cls] = b;
 }
 
-void Routine::promise_type::bind(Script& script) {
-  world = &script.world();
-  owner = Obj(script.object());
-}
-
 void Routine::promise_type::unhandled_exception() {
   try {
     throw;
   } catch (const LookupError& error) {
-    GameObject* object = owner.get();
-    log_line("routine on \"" + (object != nullptr ? object->name() : std::string("?")) +
-             "\": " + error.what());
+    log_line("routine on \"" + owner->object().name() + "\": " + error.what());
   }
 }
 
 void WaitSeconds::await_suspend(std::coroutine_handle<Routine::promise_type> handle) const {
   Routine::promise_type& promise = handle.promise();
-  World& world = *promise.world;
-  world.routines().schedule(handle, promise.owner, world.time().time + seconds);
+  World& world = promise.owner->world();
+  world.routines().schedule(handle, *promise.owner, world.time().time + seconds);
 }
 
 RoutineScheduler::~RoutineScheduler() {
   clear();
 }
 
-void RoutineScheduler::schedule(std::coroutine_handle<> handle, Obj owner, double wake_time) {
-  const Entry entry{wake_time, next_sequence_++, handle, owner};
+void RoutineScheduler::schedule(std::coroutine_handle<> handle, Script& owner, double wake_time) {
+  const Entry entry{wake_time, next_sequence_++, handle, &owner};
+  owner.waiting_routines_.push_back({entry.sequence, handle});
   if (resuming_) {
     held_back_.push_back(
         entry);  // a wait begun while resuming wakes in a later frame at the earliest
@@ -114,9 +108,13 @@ void RoutineScheduler::resume_due(double now) {
     std::pop_heap(heap_.begin(), heap_.end(), later);
     const Entry entry = heap_.back();
     heap_.pop_back();
-    GameObject* object = entry.owner.get();
-    if (object == nullptr || object->destroy_pending()) {
-      entry.handle.destroy();  // the routine ends with its object
+    if (!ended_.empty() && ended_.erase(entry.sequence) > 0) continue;
+    // Not ended, so its script is still attached.
+    Script& owner = *entry.owner;
+    std::erase_if(owner.waiting_routines_,
+                  [&](const auto& w) { return w.first == entry.sequence; });
+    if (owner.world().is_gone(owner)) {
+      entry.handle.destroy();  // the routine ends with its script
       continue;
     }
     entry.handle.resume();
@@ -129,13 +127,26 @@ void RoutineScheduler::resume_due(double now) {
   held_back_.clear();
 }
 
+void RoutineScheduler::end_routines_of(Script& owner) {
+  for (const auto& [sequence, handle] : owner.waiting_routines_) {
+    ended_.insert(sequence);
+    handle.destroy();
+  }
+  owner.waiting_routines_.clear();
+}
+
 void RoutineScheduler::clear() {
   // Destroying a frame may not schedule anything, but take the list first all the same.
   std::vector<Entry> waiting;
   waiting.swap(heap_);
   waiting.insert(waiting.end(), held_back_.begin(), held_back_.end());
   held_back_.clear();
-  for (const Entry& e : waiting) e.handle.destroy();
+  for (const Entry& e : waiting) {
+    if (ended_.erase(e.sequence) > 0) continue;
+    e.owner->waiting_routines_.clear();
+    e.handle.destroy();
+  }
+  ended_.clear();
 }
 
 }  // namespace kilat

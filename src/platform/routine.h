@@ -1,14 +1,14 @@
 #pragma once
-// Timed routines: C++20 coroutines bound to a script's object. The first step runs at once, inside
-// the call that starts the routine; `co_await wait(s)` then sleeps s seconds of scaled time. A
-// routine ends with its object. Waiting costs nothing per frame: the scheduler is a heap ordered by
-// wake-up time, and coroutine frames come from a free-list pool, not the general heap.
+// Timed routines: C++20 coroutines bound to the script that started them. The first step runs at
+// once, inside the call that starts the routine; `co_await wait(s)` then sleeps s seconds of scaled
+// time. A routine ends with its script: when the script is removed or its object destroyed, its
+// waiting routines are ended at once and never resume. Waiting costs nothing per frame: the
+// scheduler is a heap ordered by wake-up time, and coroutine frames come from a free-list pool.
 #include <coroutine>
 #include <cstddef>
 #include <cstdint>
+#include <unordered_set>
 #include <vector>
-
-#include "platform/obj.h"
 
 namespace kilat {
 
@@ -23,7 +23,7 @@ void routine_frame_free(void* frame, std::size_t size);
 class Routine {
  public:
   struct promise_type {
-    /// Member routines of scripts: the script's object owns the routine.
+    /// Member routines of scripts: the script owns the routine.
     /// (A constrained or non-deduced first parameter is not matched by g++ 12.)
     template <class Self, class... Args>
     promise_type(Self& self, Args&... /*args*/) {  // NOLINT(google-explicit-constructor)
@@ -38,9 +38,8 @@ class Routine {
     static void* operator new(std::size_t size) { return routine_frame_alloc(size); }
     static void operator delete(void* frame, std::size_t size) { routine_frame_free(frame, size); }
 
-    void bind(Script& script);
-    World* world = nullptr;
-    Obj owner;
+    void bind(Script& script) { owner = &script; }
+    Script* owner = nullptr;
   };
 };
 
@@ -65,27 +64,33 @@ class RoutineScheduler {
   RoutineScheduler& operator=(const RoutineScheduler&) = delete;
   ~RoutineScheduler();
 
-  /// Queues a suspended routine to wake at `wake_time` (scaled seconds of its world).
-  void schedule(std::coroutine_handle<> handle, Obj owner, double wake_time);
+  /// Queues a suspended routine of `owner` to wake at `wake_time` (scaled seconds of its world).
+  void schedule(std::coroutine_handle<> handle, Script& owner, double wake_time);
   /// Resumes, in wake order, every routine due at `now` that was queued before this call; those
-  /// of objects that are gone or marked for destruction end instead.
+  /// of scripts that are marked for removal or whose object is marked for destruction end instead.
   void resume_due(double now);
+  /// Ends the waiting routines of a script that is going (its routines would resume into freed
+  /// memory otherwise).
+  void end_routines_of(Script& owner);
   /// Ends every waiting routine.
   void clear();
-  [[nodiscard]] std::size_t waiting() const { return heap_.size() + held_back_.size(); }
+  [[nodiscard]] std::size_t waiting() const {
+    return heap_.size() + held_back_.size() - ended_.size();
+  }
 
  private:
   struct Entry {
     double wake;
     std::uint64_t sequence;
     std::coroutine_handle<> handle;
-    Obj owner;
+    Script* owner;
   };
   static bool later(const Entry& a, const Entry& b) {
     return a.wake != b.wake ? a.wake > b.wake : a.sequence > b.sequence;
   }
   std::vector<Entry> heap_;
   std::vector<Entry> held_back_;
+  std::unordered_set<std::uint64_t> ended_;  // entries still queued whose routine was ended
   std::uint64_t next_sequence_ = 0;
   bool resuming_ = false;
 };

@@ -11,4 +11,8 @@ void Script::on_attach() {
   world().register_script(*this);
 }
 
+void Script::on_detach() {
+  if (!waiting_routines_.empty()) world().routines().end_routines_of(*this);
+}
+
 }  // namespace kilat

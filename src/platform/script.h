@@ -3,7 +3,11 @@
 // start (before the first physics or frame step), then frame_step every frame and physics_step
 // every physics step, the contact events after each physics step, and became_invisible when the
 // object's renderer leaves every camera's view.
+#include <coroutine>
+#include <cstdint>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/contact.h"
 #include "platform/game_object.h"
@@ -45,10 +49,14 @@ class Script : public Component {
   Random& random() const { return world().random(); }
 
   void on_attach() override;
+  /// Ends the script's waiting routines; a script that overrides it calls this one too.
+  void on_detach() override;
 
  private:
   bool started_ = false;
+  std::vector<std::pair<std::uint64_t, std::coroutine_handle<>>> waiting_routines_;
   friend class World;
+  friend class RoutineScheduler;
 };
 
 }  // namespace kilat

@@ -164,6 +164,24 @@ TEST_F(LifecycleTest, AChildMovedOutOfADestroyedParentStillGoes) {
   EXPECT_EQ(world.object_count(), 0u);
 }
 
+TEST_F(LifecycleTest, AnObjectPutUnderADestroyedParentGoesWithItAndNothingOfItRunsAgain) {
+  // Both ways in: made as the child, and made free then re-parented (a pickup handed to a chunk
+  // that was marked earlier in the same frame).
+  GameObject& parent = world.create_object("parent");
+  world.destroy(parent);
+  world.create_object("made_under", &parent).add<Recorder>();
+  Obj moved = world.create(Template{"moved", [](GameObject& root) { root.add<Recorder>(); }}, {});
+  moved->set_parent(&parent);
+  EXPECT_TRUE(moved->destroy_pending());
+  world.finish_frame();
+  EXPECT_FALSE(moved);
+  EXPECT_EQ(world.object_count(), 0u);
+  take();
+  world.step(kFrame);  // their starts were due: they must not reach freed scripts
+  EXPECT_TRUE(take().empty());
+  EXPECT_TRUE(world.find_all_scripts<Recorder>().empty());
+}
+
 TEST_F(LifecycleTest, HandlesOfReusedSlotsStayStale) {
   Obj first = world.create_object("first");
   world.destroy(first);

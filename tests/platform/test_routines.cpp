@@ -86,6 +86,39 @@ TEST_F(RoutineTest, EndsWithItsObject) {
   EXPECT_EQ(world.object_count(), 0u);
 }
 
+TEST_F(RoutineTest, EndsWithItsScriptWhileTheObjectLives) {
+  // The removed script's routine is ended at once; the object and its other script go on, and a
+  // script added in its place (often at the same address) gets none of the old routines.
+  auto& other = object.add<Waiter>();
+  waiter.run(0.1f);
+  other.run(0.1f);
+  world.destroy(waiter);
+  world.step(kFrame);
+  EXPECT_EQ(world.routines().waiting(), 1u);
+  auto& replacement = object.add<Waiter>();
+  frames(12);
+  EXPECT_TRUE(replacement.log.empty());
+  EXPECT_EQ(other.log.back(), "second");
+  EXPECT_EQ(world.routines().waiting(), 0u);
+}
+
+TEST_F(RoutineTest, AScriptMarkedForRemovalDoesNotResumeBeforeItGoes) {
+  class Remover : public Script {
+   public:
+    Component* target = nullptr;
+    void frame_step() override {
+      if (target != nullptr) world().destroy(*target);
+    }
+  };
+  auto& remover = world.create_object("remover").add<Remover>();
+  waiter.run(1.0f / 60);
+  remover.target = &waiter;  // marked in the frame steps, before the wake that same frame
+  world.advance(kFrame);
+  EXPECT_EQ(waiter.log.size(), 1u);
+  world.finish_frame();
+  EXPECT_EQ(world.routines().waiting(), 0u);
+}
+
 TEST_F(RoutineTest, ThousandsWaitingAtOnceAllWakeOnTime) {
   // One per frame, like a soul pickup: each resumes 48 frames after it began.
   class Pickup : public Script {
