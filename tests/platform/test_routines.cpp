@@ -96,7 +96,7 @@ TEST_F(RoutineTest, EndsWithItsScriptWhileTheObjectLives) {
   world.step(kFrame);
   EXPECT_EQ(world.routines().waiting(), 1u);
   auto& replacement = object.add<Waiter>();
-  frames(12);
+  for (int i = 0; i < 12; ++i) world.step(kFrame);
   EXPECT_TRUE(replacement.log.empty());
   EXPECT_EQ(other.log.back(), "second");
   EXPECT_EQ(world.routines().waiting(), 0u);
