@@ -8,8 +8,9 @@
 #include "platform/ui_image.h"
 #include "platform/ui_raw_image.h"
 #include "platform/ui_text.h"
-#include "scenes/run/run_templates.h"
 #include "scenes/kit/scene_kit.h"
+#include "scenes/run/death_screen.h"
+#include "scenes/run/run_templates.h"
 #include "screens/sc_canvas_game.h"
 #include "screens/sc_pause_gameplay.h"
 #include "state/names.h"
@@ -159,22 +160,6 @@ void build_pause(World& world) {
          pause_op(&sc_pause_gameplay::back_to_menu));
 }
 
-void build_death(World& world) {
-  GameObject& canvas = kit::canvas(world, n(objects::kCanvasDeath), 10, false);
-  UiImage& shade = image(world, "shade", &canvas, {}, {});
-  shade.object().get<UiRect>()->stretch();
-  shade.color = {0.1f, 0.0f, 0.02f, 0.6f};
-  decoration(world, "panel", &canvas, {{0.5f, 0.5f}, {0, 0}, {640, 400}}, art::panel(128, 80));
-  text(world, n(objects::kLblInfoRevive), &canvas, {{0.5f, 0.5f}, {0, 110}, {600, 60}}, "Revive?",
-       40);
-  decoration(world, "heart", &canvas, {{0.5f, 0.5f}, {-60, 20}, {72, 72}}, art::heart_icon());
-  text(world, n(objects::kTxtStockRevive), &canvas, {{0.5f, 0.5f}, {40, 20}, {140, 60}}, "x 0", 36);
-  button(world, n(objects::kBtnReviveYes), &canvas, {{0.5f, 0.5f}, {-110, -100}, {120, 120}},
-         art::button_play(), {});
-  button(world, "btnReviveNo", &canvas, {{0.5f, 0.5f}, {110, -100}, {120, 120}}, art::button_home(),
-         {});
-}
-
 void build_sign_panel(World& world) {
   GameObject& canvas = kit::canvas(world, n(objects::kCanvasJutsu), 5, false);
   decoration(world, "panel", &canvas, {{0.5f, 0.5f}, {0, 10}, {900, 460}}, art::panel(180, 92));
@@ -201,7 +186,7 @@ void build_sign_panel(World& world) {
 void build_run_hud(World& world) {
   build_display(world);
   build_pause(world);
-  build_death(world);
+  build_death_screen(world);
   build_sign_panel(world);
 }
 
