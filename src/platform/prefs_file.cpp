@@ -7,7 +7,6 @@
 namespace kilat {
 namespace {
 
-constexpr std::string_view kMagicLine = "kilat-prefs\n";
 constexpr std::string_view kTrailerPrefix = "crc32=";
 constexpr std::size_t kTrailerBytes = 6 + 8 + 1;  // "crc32=" + 8 hex digits + '\n'
 constexpr std::size_t kMaxNotes = 5;
@@ -121,7 +120,7 @@ std::string encode_prefs_file(const PrefsMap& values) {
   }
   std::string out;
   out.reserve(body.size() + 80);
-  out += kMagicLine;
+  out += kPrefsMagicLine;
   out += "version=";
   append_number(out, kPrefsFormatVersion);
   out += "\nentries=";
@@ -157,8 +156,9 @@ PrefsDecodeResult decode_prefs_file(std::string_view bytes) {
   if (*stored_crc != crc32(covered)) return fail("is damaged (checksum mismatch)");
 
   std::string_view rest = covered;
-  if (rest.substr(0, kMagicLine.size()) != kMagicLine) return fail("is not a preference file");
-  rest.remove_prefix(kMagicLine.size());
+  if (rest.substr(0, kPrefsMagicLine.size()) != kPrefsMagicLine)
+    return fail("is not a preference file");
+  rest.remove_prefix(kPrefsMagicLine.size());
   const auto version = take_header_field(rest, "version");
   if (!version) return fail("has a damaged header");
   if (*version != static_cast<std::size_t>(kPrefsFormatVersion)) {

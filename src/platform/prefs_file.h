@@ -46,6 +46,7 @@ namespace kilat {
 
 using PrefsMap = std::map<std::string, int, std::less<>>;
 
+inline constexpr std::string_view kPrefsMagicLine = "kilat-prefs\n";
 inline constexpr int kPrefsFormatVersion = 1;
 inline constexpr std::size_t kPrefsMaxKeyBytes = 256;
 inline constexpr std::size_t kPrefsMaxFileBytes = std::size_t{1} << 20;

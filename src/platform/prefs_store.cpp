@@ -33,6 +33,10 @@ constexpr auto kMinWriteInterval = std::chrono::milliseconds(50);
 // After a failure the disk is likely still full: retry calmly, flush() still tries at once.
 constexpr auto kRetryInterval = std::chrono::seconds(1);
 constexpr std::size_t kMaxLoggedKeyBytes = 40;
+// Changes older than 0.1 s survive a kill only while a write-out stays under about this.
+constexpr auto kSlowWriteOut = std::chrono::milliseconds(50);
+constexpr int kReadAttempts = 4;
+constexpr auto kFirstReadPause = std::chrono::milliseconds(20);  // then 40 and 80
 
 std::string errno_text(int err) {
   return std::error_code(err, std::generic_category()).message();
@@ -93,32 +97,125 @@ std::string utc_stamp() {
   return std::string(text, n);
 }
 
-// Reads a candidate file whole; the reason it cannot be used, or nothing.
-std::optional<std::string> read_candidate(int fd, std::string& bytes) {
-  struct stat info {};
-  if (::fstat(fd, &info) != 0) return "cannot be read (" + errno_text(errno) + ")";
-  if (!S_ISREG(info.st_mode)) return std::string("is not a regular file");
-  if (static_cast<std::uintmax_t>(info.st_size) > kPrefsMaxFileBytes) {
-    return "is over 1 MiB (" + std::to_string(info.st_size) + " bytes)";
-  }
-  // Read one byte past the limit, in case the file grew since fstat.
-  bytes.resize(kPrefsMaxFileBytes + 1);
-  std::size_t got = 0;
-  while (got < bytes.size()) {
-    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return "cannot be read (" + errno_text(errno) + ")";
-    }
-    if (n == 0) break;
-    got += static_cast<std::size_t>(n);
-  }
-  bytes.resize(got);
-  if (got > kPrefsMaxFileBytes) return std::string("is over 1 MiB");
-  return std::nullopt;
+// What a look at one of the store's files found. Only kDamaged is ever set aside: a file
+// read whole that fails to decode. Everything else is left where it is.
+enum class FileState { kLoaded, kMissing, kDamaged, kNotAFile, kUnreadable };
+
+struct Candidate {
+  FileState state = FileState::kMissing;
+  std::string why;  // for the log
+  PrefsDecodeResult decoded;
+};
+
+std::string kind_of(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a regular file";
 }
 
-enum class LoadOutcome { kLoaded, kMissing, kRejected };
+// Looks at the path without opening it, so that a device or FIFO is never opened. kMissing
+// and kLoaded (for "a regular file") are the only answers that let the caller go on.
+Candidate examine_path(const std::string& file) {
+  struct stat info {};
+  if (::stat(file.c_str(), &info) != 0) {
+    const int err = errno;
+    if (err == ENOENT) {
+      if (::lstat(file.c_str(), &info) == 0)
+        return {FileState::kNotAFile, "is a link to nothing", {}};
+      return {FileState::kMissing, {}, {}};
+    }
+    if (err == ELOOP) return {FileState::kNotAFile, "is a link that loops", {}};
+    if (err == ENOTDIR) return {FileState::kNotAFile, "lies under a file, not a folder", {}};
+    return {FileState::kUnreadable, "cannot be examined (" + errno_text(err) + ")", {}};
+  }
+  if (S_ISREG(info.st_mode)) return {FileState::kLoaded, {}, {}};
+  struct stat own {};
+  const bool link = ::lstat(file.c_str(), &own) == 0 && S_ISLNK(own.st_mode);
+  return {FileState::kNotAFile,
+          std::string("is ") + (link ? "a link to " : "") + kind_of(info.st_mode),
+          {}};
+}
+
+// Reads a regular file whole through `disk` and decodes it.
+Candidate read_once(const PrefsDisk& disk, const std::string& file) {
+  Candidate c = examine_path(file);
+  if (c.state != FileState::kLoaded) return c;
+  // O_NONBLOCK: a FIFO swapped into the file's place must not hang the start.
+  const int fd = disk.open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT) return {FileState::kMissing, {}, {}};
+    return {FileState::kUnreadable, "cannot be opened (" + errno_text(errno) + ")", {}};
+  }
+  struct stat info {};
+  std::string bytes;
+  c = {FileState::kLoaded, {}, {}};
+  if (disk.fstat(fd, &info) != 0) {
+    c = {FileState::kUnreadable, "cannot be examined (" + errno_text(errno) + ")", {}};
+  } else if (!S_ISREG(info.st_mode)) {
+    c = {FileState::kNotAFile, "is " + kind_of(info.st_mode), {}};
+  } else if (static_cast<std::uintmax_t>(info.st_size) > kPrefsMaxFileBytes) {
+    c = {FileState::kDamaged, "is over 1 MiB (" + std::to_string(info.st_size) + " bytes)", {}};
+  } else {
+    // Read one byte past the limit, in case the file grew since fstat.
+    bytes.resize(kPrefsMaxFileBytes + 1);
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+      const ssize_t n = disk.read(fd, bytes.data() + got, bytes.size() - got);
+      if (n < 0) {
+        if (errno == EINTR) continue;
+        c = {FileState::kUnreadable, "cannot be read (" + errno_text(errno) + ")", {}};
+        break;
+      }
+      if (n == 0) break;
+      got += static_cast<std::size_t>(n);
+    }
+    bytes.resize(got);
+  }
+  ::close(fd);
+  if (c.state != FileState::kLoaded) return c;
+  c.decoded = decode_prefs_file(bytes);
+  if (!c.decoded.ok) c = {FileState::kDamaged, c.decoded.error, {}};
+  return c;
+}
+
+void log_dropped(const std::string& file, const PrefsDecodeResult& decoded) {
+  if (decoded.dropped_lines == 0) return;
+  log_line("prefs: " + file + ": dropped " + std::to_string(decoded.dropped_lines) +
+           " odd line(s), kept the rest");
+  for (const std::string& note : decoded.dropped_notes)
+    log_line("prefs: " + file + ": dropped " + note);
+}
+
+// The store's temporary files are "<name>.kilat-tmp-<pid>-<n>", and "<that>.bak" for the
+// second name of the previous file; nothing else in the folder is ever removed.
+bool is_own_temp_name(std::string_view name, std::string_view prefix) {
+  if (!name.starts_with(prefix)) return false;
+  name.remove_prefix(prefix.size());
+  if (name.ends_with(".bak")) name.remove_suffix(4);
+  auto digits = [](std::string_view part) {
+    return !part.empty() && part.size() <= 20 &&
+           std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  const std::size_t dash = name.find('-');
+  return dash != std::string_view::npos && digits(name.substr(0, dash)) &&
+         digits(name.substr(dash + 1));
+}
+
+// A regular file (not a link) whose first bytes are those of a preference file, or empty:
+// what a writer killed at any moment leaves behind.
+bool holds_own_temp(const std::string& file) {
+  struct stat info {};
+  if (::lstat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  std::string head(kPrefsMagicLine.size(), '\0');
+  const ssize_t n = ::read(fd, head.data(), head.size());
+  ::close(fd);
+  return n >= 0 &&
+         kPrefsMagicLine.starts_with(std::string_view(head).substr(0, static_cast<std::size_t>(n)));
+}
 
 }  // namespace
 
@@ -127,8 +224,12 @@ struct PrefsStore::Impl {
   std::string backup_path;
   std::string folder;
   std::string temp_prefix;  // the file name of temporary files, before their unique part
+  std::string temp_base;    // the same with its folder
+  PrefsDisk disk;
   std::optional<FileLock> lock;
-  bool may_write = false;  // this copy owns the files: it writes, sets aside, cleans up
+  bool may_write = false;        // this copy owns the files: it writes, sets aside, cleans up
+  bool unsaved_noticed = false;  // the player has been told that nothing is saved
+  bool keep_backups = true;      // false when something that is not a file sits at `backup_path`
 
   mutable std::mutex mutex;
   std::condition_variable wake;  // the writer waits here for changes and requests
@@ -151,8 +252,9 @@ struct PrefsStore::Impl {
   bool backup_warned = false;
 
   void remove_stale_temps();
-  LoadOutcome load_file(const std::string& file, PrefsMap& out);
-  void set_aside(const std::string& file);
+  Candidate read_file(const std::string& file);
+  void stop_saving(const std::string& why);
+  void set_aside(const std::string& file, const std::string& why);
   void load();
   void run_writer();
   bool write_out(const std::string& bytes, const std::function<bool()>& fault_hook);
@@ -166,9 +268,10 @@ void PrefsStore::Impl::remove_stale_temps() {
   std::size_t removed = 0;
   for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
        it.increment(ec)) {
-    if (it->path().filename().string().starts_with(temp_prefix)) {
-      std::error_code remove_ec;
-      if (std::filesystem::remove(it->path(), remove_ec)) ++removed;
+    const std::string file = it->path().string();
+    if (is_own_temp_name(it->path().filename().string(), temp_prefix) && holds_own_temp(file) &&
+        ::unlink(file.c_str()) == 0) {
+      ++removed;
     }
   }
   if (removed > 0) {
@@ -176,43 +279,31 @@ void PrefsStore::Impl::remove_stale_temps() {
   }
 }
 
-LoadOutcome PrefsStore::Impl::load_file(const std::string& file, PrefsMap& out) {
-  std::optional<std::string> why;
-  std::string bytes;
-  // O_NONBLOCK: a FIFO in the file's place must not hang the start.
-  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT) return LoadOutcome::kMissing;
-    why = "cannot be opened (" + errno_text(errno) + ")";
-  } else {
-    why = read_candidate(fd, bytes);
-    ::close(fd);
+// A read that fails for a reason that may pass (EIO, EMFILE, ENOMEM, EACCES...) is tried again
+// a few times before the store gives up on saving: the file may hold the player's progress.
+Candidate PrefsStore::Impl::read_file(const std::string& file) {
+  Candidate c = read_once(disk, file);
+  for (int attempt = 1; c.state == FileState::kUnreadable && attempt < kReadAttempts; ++attempt) {
+    disk.pause(kFirstReadPause * (1 << (attempt - 1)));
+    c = read_once(disk, file);
   }
-  if (!why) {
-    PrefsDecodeResult decoded = decode_prefs_file(bytes);
-    if (decoded.ok) {
-      if (decoded.dropped_lines > 0) {
-        log_line("prefs: " + file + ": dropped " + std::to_string(decoded.dropped_lines) +
-                 " odd line(s), kept the rest");
-        for (const std::string& note : decoded.dropped_notes) {
-          log_line("prefs: " + file + ": dropped " + note);
-        }
-      }
-      out = std::move(decoded.values);
-      return LoadOutcome::kLoaded;
-    }
-    why = decoded.error;
+  if (c.state == FileState::kUnreadable) {
+    c.why += " after " + std::to_string(kReadAttempts) + " attempts";
   }
-  log_line("prefs: " + file + " " + *why + "; not used");
-  if (may_write) {
-    set_aside(file);
-  } else {
-    log_line("prefs: " + file + " left in place for the copy that holds the lock");
-  }
-  return LoadOutcome::kRejected;
+  return c;
 }
 
-void PrefsStore::Impl::set_aside(const std::string& file) {
+void PrefsStore::Impl::stop_saving(const std::string& why) {
+  log_line("prefs: " + why + "; progress will not be saved in this run");
+  may_write = false;
+}
+
+void PrefsStore::Impl::set_aside(const std::string& file, const std::string& why) {
+  log_line("prefs: " + file + " " + why + "; not used");
+  if (!may_write) {
+    log_line("prefs: " + file + " left in place, as this copy saves nothing");
+    return;
+  }
   const std::string base = file + ".damaged-" + utc_stamp();
   std::string name = base;
   struct stat info {};
@@ -226,21 +317,41 @@ void PrefsStore::Impl::set_aside(const std::string& file) {
 }
 
 void PrefsStore::Impl::load() {
-  const LoadOutcome live = load_file(path, values);
-  const LoadOutcome backup =
-      live == LoadOutcome::kLoaded ? LoadOutcome::kMissing : load_file(backup_path, values);
-  if (live == LoadOutcome::kLoaded) {
+  Candidate live = read_file(path);
+  if (live.state == FileState::kLoaded) {
+    values = std::move(live.decoded.values);
     live_good = true;
-  } else if (backup == LoadOutcome::kLoaded) {
-    log_line("prefs: " + path +
-             (live == LoadOutcome::kMissing ? " is missing" : " was not usable") +
-             "; using the previous good file " + backup_path);
-    // Writing the restored state at once puts a live file back beside the backup.
-    if (may_write) generation = 1;
-  } else if (live == LoadOutcome::kMissing && backup == LoadOutcome::kMissing) {
-    log_line("prefs: no file at " + path + " yet; starting empty");
+    log_dropped(path, live.decoded);
+  } else if (live.state == FileState::kNotAFile) {
+    stop_saving(path + " " + live.why + ", left alone");
   } else {
-    log_line("prefs: no good file left for " + path + "; starting empty");
+    Candidate backup = read_file(backup_path);
+    // Writing now could replace the player's only good file with less: save nothing.
+    if (live.state == FileState::kUnreadable)
+      stop_saving(path + " " + live.why + ", left in place");
+    if (backup.state == FileState::kUnreadable) {
+      stop_saving(backup_path + " " + backup.why + ", left in place");
+    }
+    if (backup.state == FileState::kNotAFile) {
+      keep_backups = false;
+      log_line("prefs: " + backup_path + " " + backup.why +
+               ", left alone; no previous file will be kept beside " + path);
+    }
+    if (live.state == FileState::kDamaged) set_aside(path, live.why);
+    if (backup.state == FileState::kDamaged) set_aside(backup_path, backup.why);
+    if (backup.state == FileState::kLoaded) {
+      values = std::move(backup.decoded.values);
+      log_dropped(backup_path, backup.decoded);
+      log_line("prefs: " + path +
+               (live.state == FileState::kMissing ? " is missing" : " was not usable") +
+               "; using the previous good file " + backup_path);
+      // Writing the restored state at once puts a live file back beside the backup.
+      if (may_write) generation = 1;
+    } else if (live.state == FileState::kMissing && backup.state == FileState::kMissing) {
+      log_line("prefs: no file at " + path + " yet; starting empty");
+    } else {
+      log_line("prefs: no good file left for " + path + "; starting empty");
+    }
   }
   for (const auto& entry : values) budget_bytes += prefs_entry_budget_bytes(entry.first);
 }
@@ -264,7 +375,13 @@ void PrefsStore::Impl::run_writer() {
     guard.unlock();
 
     const Clock::time_point started = Clock::now();
+    const Clock::time_point measured_from = disk.now();
     const bool ok = write_out(bytes, fault_hook);
+    const auto took = disk.now() - measured_from;
+    if (took > kSlowWriteOut) {
+      const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(took).count();
+      log_line("prefs: a write-out of " + path + " took " + std::to_string(ms) + " ms");
+    }
     next_allowed = started + (ok ? Clock::duration(kMinWriteInterval) : kRetryInterval);
 
     guard.lock();
@@ -278,7 +395,7 @@ void PrefsStore::Impl::run_writer() {
 bool PrefsStore::Impl::write_out(const std::string& bytes,
                                  const std::function<bool()>& fault_hook) {
   const std::string temp =
-      path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(++temp_serial);
+      temp_base + std::to_string(::getpid()) + "-" + std::to_string(++temp_serial);
   std::string step;
   int err = 0;
   auto fail = [&](const char* what) {
@@ -303,7 +420,7 @@ bool PrefsStore::Impl::write_out(const std::string& bytes,
     }
     if (::close(fd) != 0 && ok) ok = fail("closing the temporary file");
   }
-  if (ok && live_good) keep_backup(temp + ".bak");
+  if (ok && live_good && keep_backups) keep_backup(temp + ".bak");
   if (ok && ::rename(temp.c_str(), path.c_str()) != 0) ok = fail("renaming over the file");
   if (!ok) {
     ::unlink(temp.c_str());
@@ -351,12 +468,19 @@ void PrefsStore::Impl::report_failure(const std::string& step, int err) {
   }
 }
 
-PrefsStore::PrefsStore(std::string path) : impl_(std::make_unique<Impl>()) {
+PrefsStore::PrefsStore(std::string path, PrefsDisk disk) : impl_(std::make_unique<Impl>()) {
   Impl& s = *impl_;
   s.path = std::move(path);
+  s.disk = std::move(disk);
   s.backup_path = s.path + ".bak";
   s.folder = folder_of(s.path);
-  s.temp_prefix = std::filesystem::path(s.path).filename().string() + ".tmp-";
+  s.temp_prefix = std::filesystem::path(s.path).filename().string() + ".kilat-tmp-";
+  s.temp_base = s.path + ".kilat-tmp-";
+  // A folder or device named as the store is someone else's: no lock file beside it either.
+  if (const Candidate c = examine_path(s.path); c.state == FileState::kNotAFile) {
+    s.stop_saving(s.path + " " + c.why + ", left alone");
+    return;
+  }
   std::error_code ec;
   std::filesystem::create_directories(s.folder, ec);
   if (ec) log_line("prefs: cannot create the folder " + s.folder + " (" + ec.message() + ")");
@@ -491,7 +615,17 @@ const std::string& PrefsStore::path() const {
 }
 
 bool PrefsStore::locked_by_other() const {
-  return impl_->lock->state() == FileLock::State::kHeldByOther;
+  return impl_->lock && impl_->lock->state() == FileLock::State::kHeldByOther;
+}
+
+bool PrefsStore::saves_changes() const {
+  return impl_->writer.joinable();
+}
+
+bool PrefsStore::take_unsaved_notice() {
+  if (saves_changes() || impl_->unsaved_noticed) return false;
+  impl_->unsaved_noticed = true;
+  return true;
 }
 
 std::map<std::string, int, std::less<>> PrefsStore::snapshot() const {

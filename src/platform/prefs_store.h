@@ -10,9 +10,14 @@
 // moment `<path>` or `<path>.bak` is a complete, good file; the live file is never opened
 // for writing.
 //
-// Opening: a file that is damaged, truncated, unreadable or not a regular file is renamed to
+// Opening: a regular file that was read whole and fails to decode is damaged: it is renamed to
 // `<path>.damaged-<UTC time>` with a log line and `<path>.bak` is used if it is good; with no
-// good file the store starts empty, and says so in the log. The file format and the policy for
+// good file the store starts empty, and says so in the log. A file that cannot be read (EIO,
+// EMFILE, EACCES...) is tried a few times; if it still fails, or if the path is not a regular
+// file (a folder, device, FIFO, socket or a link to one), every file is left where it is and
+// this run saves nothing (saves_changes() is false, for the game to tell the player).
+// Temporary files are named `<path>.kilat-tmp-<pid>-<n>`; at start only such files are removed.
+// A write-out slower than 50 ms is logged with its time. The file format and the policy for
 // odd keys and values are in prefs_file.h: set_int rejects (with a log line) every key that
 // the file could not hold, and get_int / has_key answer such a key as missing.
 //
@@ -24,12 +29,15 @@
 #include <string>
 #include <string_view>
 
+#include "platform/prefs_disk.h"
+
 namespace kilat {
 
 class PrefsStore {
  public:
   /// Opens (or creates) the store file at `path`; never throws, never crashes on a bad file.
-  explicit PrefsStore(std::string path);
+  /// `disk` is how it reads files and times write-outs (tests inject faults there).
+  explicit PrefsStore(std::string path, PrefsDisk disk = system_prefs_disk());
   /// Flushes pending changes and stops the writer thread.
   ~PrefsStore();
   PrefsStore(const PrefsStore&) = delete;
@@ -51,6 +59,12 @@ class PrefsStore {
   const std::string& path() const;
   /// True when a second running copy holds the lock: this one reads but never writes.
   bool locked_by_other() const;
+  /// False when this run keeps its changes in memory only: the file could not be read safely,
+  /// its path is not a regular file, or another running copy holds the lock.
+  bool saves_changes() const;
+  /// True the first time it is asked while saves_changes() is false: the game tells the
+  /// player once.
+  bool take_unsaved_notice();
   /// A copy of every key and value.
   std::map<std::string, int, std::less<>> snapshot() const;
   // Called by the writer before each write-out, on its thread; nullptr removes it.

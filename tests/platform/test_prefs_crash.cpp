@@ -1,9 +1,14 @@
 // Crash safety of the preference store: a child process writes keys and is killed with
 // SIGKILL at random moments; after every kill the file must load and hold every change made
 // at least 0.1 s before the kill. A deliberately naive in-place writer shows that the check
-// catches a store that patches its file.
+// catches a store that patches its file. Then the faults that must never cost the player the
+// save: errors that may pass while opening it, things at its path that are not files, names
+// in its folder that it did not make, and write-outs slow enough to break the 0.1 s promise.
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,20 +18,25 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/log.h"
+#include "platform/prefs_disk.h"
 #include "platform/prefs_file.h"
 #include "platform/prefs_store.h"
 
@@ -361,6 +371,279 @@ TEST_F(PrefsCrashTest, CheckCatchesAnInPlaceWriter) {
     if (!result) ++caught;
   }
   EXPECT_EQ(caught, 3);
+}
+
+void write_file(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// Everything in a folder: names with their kind and size, to show that nothing moved.
+std::map<std::string, std::string> listing(const std::string& folder) {
+  std::map<std::string, std::string> out;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    struct stat info {};
+    ::lstat(entry.path().c_str(), &info);
+    out[entry.path().filename().string()] =
+        std::to_string(info.st_mode) + "/" + std::to_string(info.st_ino) + "/" +
+        std::to_string(S_ISREG(info.st_mode) ? info.st_size : 0);
+  }
+  return out;
+}
+
+// The real disk, but the chosen call fails with `err` on `file` for its first `times` calls.
+struct DiskFault {
+  enum Call { kOpen, kRead, kFstat };
+  Call call;
+  int err;
+  int times;
+};
+
+struct FaultyDisk {
+  std::atomic<int> failures_left{0};
+  std::atomic<int> file_fd{-1};
+  std::vector<std::chrono::milliseconds> pauses;
+
+  PrefsDisk make(const std::string& file, DiskFault fault) {
+    failures_left = fault.times;
+    PrefsDisk disk = system_prefs_disk();
+    auto fail_now = [this] { return failures_left.fetch_sub(1) > 0; };
+    disk.open = [this, file, fault, fail_now](const char* path, int flags) {
+      if (file == path && fault.call == DiskFault::kOpen && fail_now()) {
+        errno = fault.err;
+        return -1;
+      }
+      const int fd = ::open(path, flags);
+      if (file == path) file_fd = fd;
+      return fd;
+    };
+    disk.read = [this, fault, fail_now](int fd, void* buffer, std::size_t size) -> ssize_t {
+      if (fd == file_fd && fault.call == DiskFault::kRead && fail_now()) {
+        errno = fault.err;
+        return -1;
+      }
+      return ::read(fd, buffer, size);
+    };
+    disk.fstat = [this, fault, fail_now](int fd, struct stat* info) {
+      if (fd == file_fd && fault.call == DiskFault::kFstat && fail_now()) {
+        errno = fault.err;
+        return -1;
+      }
+      return ::fstat(fd, info);
+    };
+    disk.pause = [this](std::chrono::milliseconds time) { pauses.push_back(time); };
+    return disk;
+  }
+};
+
+struct TransientCase {
+  const char* name;
+  DiskFault fault;
+  bool on_backup;  // the fault hits the previous good file, and the live file is damaged
+};
+
+const std::vector<TransientCase> kTransientCases = {
+    {"EMFILE on open", {DiskFault::kOpen, EMFILE, 0}, false},
+    {"EIO on open", {DiskFault::kOpen, EIO, 0}, false},
+    {"ENOMEM on open", {DiskFault::kOpen, ENOMEM, 0}, false},
+    {"EACCES on open", {DiskFault::kOpen, EACCES, 0}, false},
+    {"EIO on read", {DiskFault::kRead, EIO, 0}, false},
+    {"EIO on fstat", {DiskFault::kFstat, EIO, 0}, false},
+    {"EIO reading the backup behind a damaged file", {DiskFault::kRead, EIO, 0}, true},
+};
+
+// An error that passes after two tries costs nothing: the good file is read and used.
+TEST_F(PrefsCrashTest, PassingReadErrorsAreRetried) {
+  const std::string good = encode_prefs_file({{"coins", 42}});
+  for (const TransientCase& c : kTransientCases) {
+    if (c.on_backup) continue;
+    SCOPED_TRACE(c.name);
+    write_file(path_, good);
+    FaultyDisk disk;
+    DiskFault fault = c.fault;
+    fault.times = 2;
+    {
+      PrefsStore store(path_, disk.make(path_, fault));
+      EXPECT_EQ(store.snapshot(), (PrefsMap{{"coins", 42}}));
+      EXPECT_TRUE(store.saves_changes());
+      EXPECT_FALSE(store.take_unsaved_notice());
+      EXPECT_EQ(disk.pauses.size(), 2U);
+      store.set_int("coins", 43);
+    }
+    EXPECT_EQ(decode_prefs_file(read_bytes(path_)).values, (PrefsMap{{"coins", 43}}));
+    EXPECT_TRUE(names_containing("damaged").empty()) << log_.take();
+    fs::remove(path_);
+    fs::remove(path_ + ".bak");
+  }
+}
+
+// An error that lasts leaves every file where it is and saves nothing, so that the next
+// start, with a healthy disk, finds the player's progress whole.
+TEST_F(PrefsCrashTest, LastingReadErrorsLeaveEveryFileAndSaveNothing) {
+  const std::string good = encode_prefs_file({{"coins", 42}});
+  for (const TransientCase& c : kTransientCases) {
+    SCOPED_TRACE(c.name);
+    const std::string live = c.on_backup ? "junk" : good;
+    write_file(path_, live);
+    if (c.on_backup) write_file(path_ + ".bak", good);
+    write_file(path_ + ".lock", "");  // the store's own, made by its first start
+    const auto before = listing(dir_);
+    log_.take();
+    FaultyDisk disk;
+    DiskFault fault = c.fault;
+    fault.times = 1000;
+    {
+      PrefsStore store(path_, disk.make(c.on_backup ? path_ + ".bak" : path_, fault));
+      EXPECT_FALSE(store.saves_changes());
+      EXPECT_TRUE(store.take_unsaved_notice());
+      EXPECT_FALSE(store.take_unsaved_notice()) << "the player is told once";
+      EXPECT_GE(disk.pauses.size(), 3U) << "retried a few times";
+      const std::string log_text = log_.take();
+      EXPECT_NE(log_text.find("progress will not be saved in this run"), std::string::npos)
+          << log_text;
+      store.set_int("coins", 0);
+      store.flush();
+    }
+    EXPECT_EQ(listing(dir_), before);
+    EXPECT_EQ(read_bytes(path_), live);
+    PrefsStore next(path_);
+    EXPECT_EQ(next.snapshot(), (PrefsMap{{"coins", 42}})) << log_.take();
+    EXPECT_TRUE(next.saves_changes());
+  }
+}
+
+struct NotAFile {
+  const char* name;
+  std::function<void(const std::string& path, const std::string& dir)> make;
+};
+
+// Whatever sits at the path and is not a regular file belongs to someone else: it is named in
+// the log and left alone, nothing is made beside it, and the run saves nothing.
+TEST_F(PrefsCrashTest, ThingsThatAreNotFilesAreLeftAlone) {
+  const std::vector<NotAFile> cases = {
+      {"folder with contents",
+       [](const std::string& p, const std::string&) {
+         fs::create_directory(p);
+         write_file(p + "/notes.txt", "mine");
+       }},
+      {"FIFO", [](const std::string& p, const std::string&) { ::mkfifo(p.c_str(), 0644); }},
+      {"socket",
+       [](const std::string& p, const std::string&) {
+         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+         sockaddr_un address{};
+         address.sun_family = AF_UNIX;
+         p.copy(address.sun_path, sizeof address.sun_path - 1);
+         ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+         ::close(fd);
+       }},
+      {"link to a device",
+       [](const std::string& p, const std::string&) { fs::create_symlink("/dev/null", p); }},
+      {"link to a folder",
+       [](const std::string& p, const std::string& d) {
+         fs::create_directory(d + "/real");
+         fs::create_symlink(d + "/real", p);
+       }},
+      {"link to nothing",
+       [](const std::string& p, const std::string& d) { fs::create_symlink(d + "/gone", p); }},
+      {"link loop", [](const std::string& p, const std::string&) { fs::create_symlink("p", p); }},
+  };
+  int n = 0;
+  for (const NotAFile& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string folder = dir_ + "/case" + std::to_string(n++);
+    fs::create_directory(folder);
+    const std::string path = folder + "/p";
+    c.make(path, folder);
+    const auto before = listing(folder);
+    log_.take();
+    {
+      PrefsStore store(path);
+      EXPECT_FALSE(store.saves_changes());
+      EXPECT_TRUE(store.take_unsaved_notice());
+      const std::string log_text = log_.take();
+      EXPECT_NE(log_text.find("left alone"), std::string::npos) << log_text;
+      store.set_int("coins", 5);
+      EXPECT_EQ(store.get_int("coins"), 5) << "the run still plays";
+      store.flush();
+    }
+    EXPECT_EQ(listing(folder), before);
+  }
+  EXPECT_EQ(read_bytes(dir_ + "/case0/p/notes.txt"), "mine");
+}
+
+// Something that is not a file where the previous good file goes stays there through
+// write-outs; the live file is written as usual.
+TEST_F(PrefsCrashTest, ANonFileAtTheBackupNameIsLeftAlone) {
+  ASSERT_EQ(::mkfifo((path_ + ".bak").c_str(), 0644), 0);
+  PrefsStore store(path_);
+  EXPECT_TRUE(store.saves_changes());
+  for (int value = 1; value <= 3; ++value) {
+    store.set_int("coins", value);
+    store.flush();
+  }
+  struct stat info {};
+  ASSERT_EQ(::lstat((path_ + ".bak").c_str(), &info), 0);
+  EXPECT_TRUE(S_ISFIFO(info.st_mode));
+  EXPECT_EQ(decode_prefs_file(read_bytes(path_)).values, (PrefsMap{{"coins", 3}}));
+}
+
+// Only names that the store makes, holding what it writes, are temporary files of its own.
+TEST_F(PrefsCrashTest, OnlyTheStoresOwnTemporaryFilesAreRemoved) {
+  const std::string full = encode_prefs_file({{"coins", 1}});
+  struct Case {
+    const char* name;
+    std::function<void(const std::string&)> make;
+    bool removed;
+  };
+  const std::vector<Case> cases = {
+      {"prefs.dat.kilat-tmp-123-4",
+       [&](const std::string& p) { write_file(p, full.substr(0, 20)); }, true},
+      {"prefs.dat.kilat-tmp-123-5", [](const std::string& p) { write_file(p, ""); }, true},
+      {"prefs.dat.kilat-tmp-123-6", [](const std::string& p) { write_file(p, "kilat"); }, true},
+      {"prefs.dat.kilat-tmp-9-1.bak", [&](const std::string& p) { write_file(p, full); }, true},
+      {"prefs.dat.kilat-tmp-123-7", [](const std::string& p) { write_file(p, "my notes"); }, false},
+      {"prefs.dat.tmp-123-4", [&](const std::string& p) { write_file(p, full); }, false},
+      {"prefs.dat.kilat-tmp-12x-4", [&](const std::string& p) { write_file(p, full); }, false},
+      {"prefs.dat.kilat-tmp-123-", [&](const std::string& p) { write_file(p, full); }, false},
+      {"prefs.dat.kilat-tmp-1-2.old", [&](const std::string& p) { write_file(p, full); }, false},
+      {"other.dat.kilat-tmp-1-1", [&](const std::string& p) { write_file(p, full); }, false},
+      {"prefs.dat.kilat-tmp-123-8", [](const std::string& p) { fs::create_directory(p); }, false},
+      {"prefs.dat.kilat-tmp-123-9",
+       [this](const std::string& p) {
+         write_file(dir_ + "/target", "");
+         fs::create_symlink(dir_ + "/target", p);
+       },
+       false},
+  };
+  for (const Case& c : cases) c.make(dir_ + "/" + c.name);
+  { PrefsStore store(path_); }
+  for (const Case& c : cases) {
+    EXPECT_EQ(fs::symlink_status(dir_ + "/" + c.name).type() == fs::file_type::not_found, c.removed)
+        << c.name;
+  }
+  EXPECT_TRUE(fs::exists(dir_ + "/target"));
+  EXPECT_NE(log_.take().find("removed 4 temporary file(s)"), std::string::npos);
+}
+
+// A write-out that takes longer than 50 ms is logged with its time; a quick one is not.
+TEST_F(PrefsCrashTest, SlowWriteOutsAreLoggedWithTheirTime) {
+  auto fake_now = std::make_shared<std::atomic<std::int64_t>>(0);
+  PrefsDisk disk = system_prefs_disk();
+  disk.now = [fake_now] { return Clock::time_point(std::chrono::milliseconds(fake_now->load())); };
+  PrefsStore store(path_, disk);
+  std::atomic<int> disk_ms{10};
+  store.set_write_fault_for_tests([&] {
+    *fake_now += disk_ms.load();
+    return false;
+  });
+  store.set_int("a", 1);
+  store.flush();
+  EXPECT_EQ(log_.take().find("took"), std::string::npos);
+  disk_ms = 73;
+  store.set_int("a", 2);
+  store.flush();
+  const std::string log_text = log_.take();
+  EXPECT_NE(log_text.find("prefs: a write-out of " + path_ + " took 73 ms"), std::string::npos)
+      << log_text;
 }
 
 }  // namespace
