@@ -7,11 +7,12 @@
 #include "platform/camera.h"
 #include "platform/sprite_renderer.h"
 #include "scenes/kit/backdrop.h"
+#include "scenes/kit/save_notice.h"
+#include "scenes/kit/scene_kit.h"
 #include "scenes/run/chunks.h"
 #include "scenes/run/hero_setup.h"
 #include "scenes/run/run_hud.h"
 #include "scenes/run/run_templates.h"
-#include "scenes/kit/scene_kit.h"
 #include "state/names.h"
 #include "world/Sc_bggame.h"
 #include "world/sc_bground1.h"
@@ -79,6 +80,7 @@ void build_game_level(World& world) {
   limit.add<BoxCollider>(Vec2{80, 1});
 
   build_run_hud(world);
+  save_notice(world);
 }
 
 }  // namespace kit
