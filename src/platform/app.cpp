@@ -2,9 +2,12 @@
 
 #include <SDL.h>
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -182,6 +185,31 @@ struct Run {
   }
 };
 
+// A headless run's own store folder, so that tests and tools never read or write the
+// player's save; removed, with the store's files, when the run ends.
+class ScratchPrefs {
+ public:
+  ScratchPrefs() = default;
+  ScratchPrefs(const ScratchPrefs&) = delete;
+  ScratchPrefs& operator=(const ScratchPrefs&) = delete;
+  ~ScratchPrefs() {
+    std::error_code ignored;
+    if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+  }
+  // A file in a fresh folder, or empty if none can be made.
+  std::string make() {
+    std::error_code ec;
+    std::string pattern =
+        (std::filesystem::temp_directory_path(ec) / "kilat-prefs-XXXXXX").string();
+    if (ec || ::mkdtemp(pattern.data()) == nullptr) return {};
+    folder_ = pattern;
+    return folder_ + "/prefs.dat";
+  }
+
+ private:
+  std::string folder_;
+};
+
 }  // namespace
 
 int run_app(const AppSetup& setup, const std::vector<std::string>& args) {
@@ -197,6 +225,7 @@ int run_app(const AppSetup& setup, const std::vector<std::string>& args) {
   }
   if (!options.log_file.empty()) set_log_file(options.log_file);
 
+  ScratchPrefs scratch_prefs;  // outlives the run and its store
   auto run = std::make_unique<Run>(options);
   if (!options.input_file.empty()) {
     std::ifstream in(options.input_file);
@@ -230,10 +259,15 @@ int run_app(const AppSetup& setup, const std::vector<std::string>& args) {
   world.random().reseed(seed);
 
   const char* env_prefs = std::getenv("KILAT_PREFS");
-  const std::string prefs_path = !options.prefs_path.empty() ? options.prefs_path
-                                 : (env_prefs != nullptr && *env_prefs != '\0')
-                                     ? std::string(env_prefs)
-                                     : default_prefs_path();
+  const bool env_given = env_prefs != nullptr && *env_prefs != '\0';
+  std::string prefs_path = !options.prefs_path.empty() ? options.prefs_path
+                           : env_given                 ? std::string(env_prefs)
+                           : options.headless          ? scratch_prefs.make()
+                                                       : default_prefs_path();
+  if (prefs_path.empty()) {
+    std::cerr << "kilat: cannot make a temporary folder for the headless run's store\n";
+    return 1;
+  }
   run->prefs = std::make_unique<PrefsStore>(prefs_path);
   world.set_prefs(run->prefs.get());
   world.set_on_scene_load([&run] { run->prefs->request_flush(); });
