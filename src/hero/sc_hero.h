@@ -18,6 +18,10 @@ class sc_hero : public kilat::Script {
   KILAT_MESSAGES(kilat::receive<&sc_hero::hero_kena>("hero_kena"),
                  kilat::receive<&sc_hero::simpan_playerpref>("simpan_playerpref"),
                  kilat::receive<&sc_hero::cancel_jutsu>("cancel_jutsu"))
+  KILAT_FIELDS(KILAT_FIELD(sc_hero, darah_hero), KILAT_FIELD(sc_hero, statHeroMati),
+               KILAT_FIELD(sc_hero, alasanMati), KILAT_FIELD(sc_hero, stat_stop_level),
+               KILAT_FIELD(sc_hero, statLightningJutsu), KILAT_FIELD(sc_hero, delayKebal),
+               KILAT_FIELD(sc_hero, layerTanah))
 
  private:
   kilat::Animator* animSlash = nullptr;

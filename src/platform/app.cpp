@@ -170,7 +170,9 @@ struct Run {
       }
     }
     if (!options.dump_file.empty()) {
-      const std::string json = dump_scene_json(world);
+      const std::string json =
+          dump_scene_json(world, graphics ? graphics->width() : options.width,
+                          graphics ? graphics->height() : options.height);
       if (options.dump_file == "-") {
         std::cout << json << std::endl;
       } else if (std::ofstream out(options.dump_file); out) {

@@ -1,10 +1,23 @@
 #include "platform/scene_dump.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <initializer_list>
+#include <vector>
 
+#include "platform/audio_player.h"
 #include "platform/canvas.h"
+#include "platform/particle_renderer.h"
+#include "platform/prefs_store.h"
+#include "platform/rigid_body.h"
+#include "platform/script.h"
+#include "platform/sprite_renderer.h"
+#include "platform/trail_renderer.h"
+#include "platform/ui_button.h"
 #include "platform/ui_image.h"
 #include "platform/ui_raw_image.h"
+#include "platform/ui_rect.h"
 #include "platform/ui_text.h"
 #include "platform/world.h"
 
@@ -41,6 +54,10 @@ void put_string(std::string& out, std::string_view text) {
 }
 
 void put_number(std::string& out, double value) {
+  if (!std::isfinite(value)) {
+    out += "null";  // JSON has no NaN or infinity
+    return;
+  }
   char text[32];
   std::snprintf(text, sizeof text, "%.6g", value);
   out += text;
@@ -50,7 +67,90 @@ void put_bool(std::string& out, bool value) {
   out += value ? "true" : "false";
 }
 
-void put_object(std::string& out, const GameObject& o, int depth) {
+void put_numbers(std::string& out, std::initializer_list<double> values) {
+  out += '[';
+  bool first = true;
+  for (const double v : values) {
+    if (!first) out += ", ";
+    first = false;
+    put_number(out, v);
+  }
+  out += ']';
+}
+
+void put_field(std::string& out, const FieldValue& value) {
+  if (const bool* b = std::get_if<bool>(&value)) {
+    put_bool(out, *b);
+  } else if (const std::int64_t* i = std::get_if<std::int64_t>(&value)) {
+    out += std::to_string(*i);
+  } else if (const double* d = std::get_if<double>(&value)) {
+    put_number(out, *d);
+  } else {
+    put_string(out, std::get<std::string_view>(value));
+  }
+}
+
+// "scripts": {"sc_hero": {"darah_hero": 1, ...}, ...}; a second script of one class gets "#2".
+void put_scripts(std::string& out, const GameObject& o) {
+  std::vector<std::string> names;
+  for (const auto& c : o.components()) {
+    const auto* script = dynamic_cast<const Script*>(c.get());
+    if (script == nullptr || script->removal_pending()) continue;
+    std::string name = type_name_of(typeid(*script));
+    if (const auto colons = name.rfind("::"); colons != std::string::npos)
+      name.erase(0, colons + 2);
+    const auto copies = std::count(names.begin(), names.end(), name);
+    names.push_back(name);
+    if (copies > 0) name += "#" + std::to_string(copies + 1);
+    out += names.size() == 1 ? ", \"scripts\": {" : ", ";
+    put_string(out, name);
+    out += ": {";
+    bool first = true;
+    for (const FieldEntry& f : script->fields().entries) {
+      if (!first) out += ", ";
+      first = false;
+      put_string(out, f.name);
+      out += ": ";
+      put_field(out, f.read(*script));
+    }
+    out += '}';
+  }
+  if (!names.empty()) out += '}';
+}
+
+void put_audio(std::string& out, const GameObject& o) {
+  const auto players = o.get_all<AudioPlayer>();
+  if (players.empty()) return;
+  out += ", \"audio\": [";
+  for (std::size_t i = 0; i < players.size(); ++i) {
+    const AudioPlayer& p = *players[i];
+    out += i > 0 ? ", {\"clip\": " : "{\"clip\": ";
+    if (p.clip) {
+      put_string(out, p.clip->name());
+    } else {
+      out += "null";
+    }
+    out += ", \"volume\": ";
+    put_number(out, p.volume);
+    out += ", \"loop\": ";
+    put_bool(out, p.loop);
+    out += ", \"playing\": ";
+    put_bool(out, p.is_playing());
+    out += '}';
+  }
+  out += ']';
+}
+
+void put_enabled(std::string& out, std::string_view key, const Component* c) {
+  if (c == nullptr) return;
+  out += ", ";
+  put_string(out, key);
+  out += ": {\"enabled\": ";
+  put_bool(out, c->enabled());
+  out += '}';
+}
+
+void put_object(std::string& out, const GameObject& o, int depth, int width, int height) {
   const std::string indent(static_cast<std::size_t>(depth) * 2, ' ');
   out += indent + "{\"name\": ";
   put_string(out, o.name());
@@ -59,17 +159,39 @@ void put_object(std::string& out, const GameObject& o, int depth) {
   out += ", \"active\": ";
   put_bool(out, o.active_self());
   const Vec3 p = o.position();
-  out += ", \"position\": [";
-  put_number(out, p.x);
-  out += ", ";
-  put_number(out, p.y);
-  out += ", ";
-  put_number(out, p.z);
-  out += "]";
-  if (const auto* canvas = o.try_get<Canvas>()) {
-    out += ", \"canvas\": {\"enabled\": ";
-    put_bool(out, canvas->enabled());
-    out += "}";
+  out += ", \"position\": ";
+  put_numbers(out, {p.x, p.y, p.z});
+  const Vec3 r = o.rotation();
+  out += ", \"rotation\": ";
+  put_numbers(out, {r.x, r.y, r.z});
+  put_scripts(out, o);
+  if (const auto* body = o.try_get<RigidBody>()) {
+    const Vec2 v = body->velocity();
+    out += ", \"body\": {\"velocity\": ";
+    put_numbers(out, {v.x, v.y});
+    out += '}';
+  }
+  if (const auto* sprite = o.try_get<SpriteRenderer>()) {
+    const Color c = sprite->color;
+    out += ", \"sprite\": {\"color\": ";
+    put_numbers(out, {c.r, c.g, c.b, c.a});
+    out += ", \"enabled\": ";
+    put_bool(out, sprite->enabled());
+    out += '}';
+  }
+  put_enabled(out, "particles", o.try_get<ParticleRenderer>());
+  put_enabled(out, "trail", o.try_get<TrailRenderer>());
+  put_audio(out, o);
+  put_enabled(out, "canvas", o.try_get<Canvas>());
+  if (const auto* rect = o.try_get<UiRect>()) {
+    const Rect s = rect->screen_rect(width, height);
+    out += ", \"rect\": ";
+    put_numbers(out, {s.x, s.y, s.w, s.h});
+  }
+  if (const auto* button = o.try_get<UiButton>()) {
+    out += ", \"button\": {\"interactable\": ";
+    put_bool(out, button->interactable);
+    out += '}';
   }
   if (const auto* text = o.try_get<UiText>()) {
     out += ", \"text\": {\"text\": ";
@@ -85,16 +207,12 @@ void put_object(std::string& out, const GameObject& o, int depth) {
     put_number(out, image->fill_amount());
     out += "}";
   }
-  if (const auto* raw = o.try_get<UiRawImage>()) {
-    out += ", \"raw_image\": {\"enabled\": ";
-    put_bool(out, raw->enabled());
-    out += "}";
-  }
+  put_enabled(out, "raw_image", o.try_get<UiRawImage>());
   out += ", \"children\": [";
   if (!o.children().empty()) {
     out += "\n";
     for (std::size_t i = 0; i < o.children().size(); ++i) {
-      put_object(out, *o.children()[i], depth + 1);
+      put_object(out, *o.children()[i], depth + 1, width, height);
       out += i + 1 < o.children().size() ? ",\n" : "\n";
     }
     out += indent;
@@ -102,9 +220,23 @@ void put_object(std::string& out, const GameObject& o, int depth) {
   out += "]}";
 }
 
+void put_prefs(std::string& out, World& world) {
+  out += ",\n\"prefs\": {";
+  if (world.has_prefs()) {
+    bool first = true;
+    for (const auto& [key, value] : world.prefs().snapshot()) {
+      if (!first) out += ", ";
+      first = false;
+      put_string(out, key);
+      out += ": " + std::to_string(value);
+    }
+  }
+  out += '}';
+}
+
 }  // namespace
 
-std::string dump_scene_json(World& world) {
+std::string dump_scene_json(World& world, int output_width, int output_height) {
   std::string out = "{\"scene\": ";
   put_string(out, world.scene_name());
   out += ", \"frame\": " + std::to_string(world.time().frame_count);
@@ -112,10 +244,11 @@ std::string dump_scene_json(World& world) {
   put_number(out, world.time().time);
   out += ", \"time_scale\": ";
   put_number(out, world.time().time_scale);
+  put_prefs(out, world);
   out += ",\n\"objects\": [\n";
   const auto roots = world.root_objects();
   for (std::size_t i = 0; i < roots.size(); ++i) {
-    put_object(out, *roots[i], 1);
+    put_object(out, *roots[i], 1, output_width, output_height);
     out += i + 1 < roots.size() ? ",\n" : "\n";
   }
   out += "]}";

@@ -7,6 +7,11 @@ const MessageTable& Script::messages() const {
   return kNone;
 }
 
+const FieldTable& Script::fields() const {
+  static const FieldTable kNone{};
+  return kNone;
+}
+
 void Script::on_attach() {
   world().register_script(*this);
 }

@@ -13,6 +13,7 @@
 #include "platform/game_object.h"
 #include "platform/message.h"
 #include "platform/routine.h"
+#include "platform/script_fields.h"
 #include "platform/world.h"
 
 namespace kilat {
@@ -31,6 +32,8 @@ class Script : public Component {
 
   /// The operations this script receives by message; KILAT_MESSAGES declares them.
   [[nodiscard]] virtual const MessageTable& messages() const;
+  /// The fields this script shows in the scene dump; KILAT_FIELDS declares them.
+  [[nodiscard]] virtual const FieldTable& fields() const;
   [[nodiscard]] bool started() const { return started_; }
 
  protected:

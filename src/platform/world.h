@@ -127,6 +127,7 @@ class World {
   AdsService& ads() { return *ads_; }
   /// The preference store; the app or the test gives one. LookupError when there is none.
   PrefsStore& prefs();
+  [[nodiscard]] bool has_prefs() const { return prefs_ != nullptr; }
   void set_prefs(PrefsStore* prefs) { prefs_ = prefs; }
 
   /// Opens a URL through the platform (never a shell); the app installs the opener.

@@ -5,6 +5,7 @@
 
 class sc_canvas_game : public kilat::Script {
  public:
+  KILAT_FIELDS(KILAT_FIELD(sc_canvas_game, statBubbleActive))
   kilat::Template preBubble;
   bool statBubbleActive = false;
 

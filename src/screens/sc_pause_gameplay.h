@@ -5,6 +5,7 @@
 
 class sc_pause_gameplay : public kilat::Script {
  public:
+  KILAT_FIELDS(KILAT_FIELD(sc_pause_gameplay, statPauseGame))
   bool statPauseGame = false;
 
   void frame_step() override;

@@ -8,6 +8,7 @@ class sc_hero;
 class sc_level : public kilat::Script {
  public:
   KILAT_MESSAGES(kilat::receive<&sc_level::hilangkan_level>("hilangkan_level"))
+  KILAT_FIELDS(KILAT_FIELD(sc_level, speed_bg))
 
   float speed_bg = -3;  // units per second along x; negative moves left
 

@@ -10,6 +10,8 @@ class sc_hero;
 
 class sc_teks_distance : public kilat::Script {
  public:
+  KILAT_FIELDS(KILAT_FIELD(sc_teks_distance, jarak), KILAT_FIELD(sc_teks_distance, stat_allow_boss),
+               KILAT_FIELD(sc_teks_distance, waktu_muncul_boss))
   int jarak = 0;                // the run's distance in whole metres
   kilat::Template preBoss1;     // the boss
   bool stat_allow_boss = true;  // a new boss may be created

@@ -9,6 +9,7 @@ class UiText;
 class sc_teks_soul : public kilat::Script {
  public:
   KILAT_MESSAGES(kilat::receive<&sc_teks_soul::tambah_soul>("tambah_soul"))
+  KILAT_FIELDS(KILAT_FIELD(sc_teks_soul, jml_soul))
 
   int jml_soul = 0;
 
