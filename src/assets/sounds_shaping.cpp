@@ -263,4 +263,21 @@ kilat::ClipPtr loop(std::string name, Samples samples, float peak) {
   return kilat::make_clip(std::move(name), std::move(samples));
 }
 
+Samples blast(float size, std::uint32_t seed) {
+  namespace synth = kilat::synth;
+  Samples s = noise(0.45f * size, seed, true);
+  synth::lowpass(s, 1200);
+  decay(s, 0, 0.12f * size);
+  synth::normalize(s, 1);
+  const Samples thump =
+      synth::render(synth::Tone{.wave = synth::Wave::Sine,
+                                .frequency = 100,
+                                .frequency_end = 40,
+                                .length = 0.01f,
+                                .envelope = {.attack = 0.002f, .release = 0.25f * size}});
+  synth::mix_into(s, thump, 0.8f);
+  saturate(s, 2.5f);
+  return s;
+}
+
 }  // namespace sounds

@@ -91,6 +91,9 @@ struct Shout {
 };
 [[nodiscard]] Samples shout(const Shout& shout);
 
+/// One small blast of `size` (1 is a grenade's): a thump under a burst of dark noise.
+[[nodiscard]] Samples blast(float size, std::uint32_t seed);
+
 /// A one-shot clip: near-silent tail cut, `fade_in` seconds of fade in (0 for a recipe whose
 /// own attack starts from silence) and 12 ms of fade out, loudest sample at `peak`.
 [[nodiscard]] kilat::ClipPtr one_shot(std::string name, Samples samples, float peak = 0.85f,

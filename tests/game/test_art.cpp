@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "assets/art_bat.h"
+#include "assets/art_bear.h"
+#include "assets/art_boss.h"
 #include "assets/art_effects.h"
-#include "assets/art_enemies.h"
 #include "assets/art_hero.h"
 #include "assets/art_test.h"
 #include "assets/art_ui.h"

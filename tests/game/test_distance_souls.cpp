@@ -346,9 +346,12 @@ TEST_F(WorldSoulTest, PickupsReachTheHeroAndEachCountsOnce) {
 
 TEST_F(WorldSoulTest, PickupLostWithItsChunkIsNotCounted) {
   start_run();
+  frames(1);
+  // No enemy may stagger the hero: a stagger stops the floor.
+  for (Obj enemy : world.find_all_with_tag(tags::kEnemy)) world.destroy(enemy);
   // The first chunk leaves the view about 7.5 s into the run; a pickup released on it 0.3 s
   // before is still resting when the chunk goes.
-  frames(430);
+  frames(429);
   GameObject& oldest = object(objects::kObjLevel).child(0);
   Obj chunk(oldest);
   Obj soul = release(hero().position() + Vec3{0, 1, 0});

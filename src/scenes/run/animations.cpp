@@ -2,8 +2,8 @@
 
 #include <map>
 
+#include "assets/art_bear.h"
 #include "assets/art_effects.h"
-#include "assets/art_enemies.h"
 #include "assets/art_hero.h"
 #include "state/names.h"
 

@@ -9,6 +9,7 @@
 #include "platform/ui_raw_image.h"
 #include "platform/ui_text.h"
 #include "scenes/kit/scene_kit.h"
+#include "scenes/run/boss.h"
 #include "scenes/run/death_screen.h"
 #include "scenes/run/run_templates.h"
 #include "screens/sc_canvas_game.h"

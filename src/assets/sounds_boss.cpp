@@ -1,6 +1,5 @@
-// The enemies' sounds: the bear, the bat, the boss and its electric ball.
+// The boss's sounds and its electric ball's: flight, hits, shots, charge and explosions.
 #include <cmath>
-#include <cstdint>
 #include <numbers>
 
 #include "assets/sounds.h"
@@ -14,142 +13,11 @@ using kilat::synth::Wave;
 using sounds::at_peak;
 using sounds::Draws;
 using sounds::Samples;
-namespace synth = kilat::synth;
 
 namespace {
-
 constexpr double kPi = std::numbers::pi;
-
-// One small blast: a thump under a burst of dark noise.
-Samples blast(float size, std::uint32_t seed) {
-  Samples s = sounds::noise(0.45f * size, seed, true);
-  synth::lowpass(s, 1200);
-  sounds::decay(s, 0, 0.12f * size);
-  synth::normalize(s, 1);
-  Samples thump = synth::render(Tone{.wave = Wave::Sine,
-                                     .frequency = 100,
-                                     .frequency_end = 40,
-                                     .length = 0.01f,
-                                     .envelope = {.attack = 0.002f, .release = 0.25f * size}});
-  synth::mix_into(s, thump, 0.8f);
-  sounds::saturate(s, 2.5f);
-  return s;
-}
-
 }  // namespace
-
-ClipPtr bear_attack() {
-  static const ClipPtr clip = [] {
-    Samples s = at_peak(sounds::shout({.length = 0.6f,
-                                       .breath = 0.02f,
-                                       .pitch = {{0, 85}, {0.15f, 110}, {0.6f, 75}},
-                                       .vowels = {{0, sounds::kVowelO}, {0.2f, sounds::kVowelA}},
-                                       .growl = 1,
-                                       .seed = 211}),
-                        1);
-    Samples roar = sounds::noise(0.6f, 223, true);
-    synth::lowpass(roar, 500);
-    sounds::shape(roar, {{0, 0}, {0.08f, 1}, {0.35f, 0.8f}, {0.6f, 0}});
-    synth::mix_into(s, at_peak(roar, 0.5f));
-    // The swipe of the paw.
-    Samples swipe = sounds::noise(0.15f, 227);
-    sounds::bandpass(swipe, 600, 2000, 1.2f);
-    sounds::shape(swipe, {{0, 0}, {0.08f, 1}, {0.15f, 0}});
-    synth::mix_into(s, at_peak(swipe, 0.45f), 1, 0.25f);
-    return sounds::one_shot("bear_attack", std::move(s), 0.85f);
-  }();
-  return clip;
-}
-
-ClipPtr bear_death() {
-  static const ClipPtr clip = [] {
-    Samples s = at_peak(
-        sounds::shout(
-            {.length = 0.9f,
-             .breath = 0.02f,
-             .pitch = {{0, 120}, {0.1f, 130}, {0.9f, 55}},
-             .vowels = {{0, sounds::kVowelA}, {0.45f, sounds::kVowelO}, {0.9f, sounds::kVowelU}},
-             .growl = 1,
-             .seed = 229}),
-        1);
-    Samples thud = blast(0.6f, 233);
-    synth::lowpass(thud, 400);
-    synth::mix_into(s, at_peak(thud, 0.8f), 1, 0.75f);
-    return sounds::one_shot("bear_death", std::move(s), 0.85f);
-  }();
-  return clip;
-}
-
-ClipPtr bat_fly() {
-  static const ClipPtr clip = [] {
-    // Four beats at 8 a second, every other one weaker, and a faint squeak.
-    Samples s;
-    for (int beat = 0; beat < 4; ++beat) {
-      Samples flap = sounds::noise(0.09f, 239 + static_cast<std::uint32_t>(beat));
-      sounds::bandpass(flap, 500, 350, 0.7f);
-      sounds::shape(flap, {{0, 0}, {0.02f, 1}, {0.09f, 0}});
-      synth::mix_into(s, at_peak(flap, beat % 2 == 0 ? 1.0f : 0.6f), 1,
-                      0.125f * static_cast<float>(beat));
-    }
-    Samples squeak = synth::render(Tone{.wave = Wave::Sine,
-                                        .frequency = 4200,
-                                        .frequency_end = 5200,
-                                        .length = 0.03f,
-                                        .envelope = {.attack = 0.005f, .release = 0.015f}});
-    synth::mix_into(s, squeak, 0.15f, 0.3f);
-    return sounds::one_shot("bat_fly", std::move(s), 0.7f);
-  }();
-  return clip;
-}
-
-ClipPtr bat_death() {
-  static const ClipPtr clip = [] {
-    Samples s = synth::render(
-        Tone{.wave = Wave::Sine,
-             .frequency = 5200,
-             .frequency_end = 1800,
-             .vibrato_rate = 30,
-             .vibrato_depth = 1,
-             .length = 0.15f,
-             .envelope = {.attack = 0.004f, .decay = 0.05f, .sustain = 0.7f, .release = 0.05f}});
-    Samples overtone = synth::render(Tone{.wave = Wave::Sine,
-                                          .frequency = 10400,
-                                          .frequency_end = 3600,
-                                          .vibrato_rate = 30,
-                                          .vibrato_depth = 1,
-                                          .length = 0.15f,
-                                          .envelope = {.attack = 0.004f, .release = 0.05f}});
-    synth::mix_into(s, overtone, 0.2f);
-    Samples puff = sounds::noise(0.22f, 241);
-    sounds::bandpass(puff, 900, 600, 0.6f);
-    sounds::shape(puff, {{0, 0}, {0.02f, 1}, {0.22f, 0}});
-    synth::mix_into(s, at_peak(puff, 0.6f), 1, 0.12f);
-    return sounds::one_shot("bat_death", std::move(s), 0.8f);
-  }();
-  return clip;
-}
-
-ClipPtr enemy_hurt() {
-  static const ClipPtr clip = [] {
-    Samples s = sounds::noise(0.09f, 251);
-    sounds::bandpass(s, 1500, 900, 0.9f);
-    sounds::decay(s, 0, 0.018f);
-    synth::normalize(s, 1);
-    Samples thump = synth::render(Tone{.wave = Wave::Sine,
-                                       .frequency = 220,
-                                       .frequency_end = 90,
-                                       .length = 0.01f,
-                                       .envelope = {.attack = 0.001f, .release = 0.07f}});
-    synth::mix_into(s, thump, 0.8f);
-    Samples crunch = sounds::noise(0.04f, 257);
-    synth::bitcrush(crunch, 3, 6);
-    synth::lowpass(crunch, 3000);
-    sounds::decay(crunch, 0, 0.01f);
-    synth::mix_into(s, at_peak(crunch, 0.3f), 1, 0.005f);
-    return sounds::one_shot("enemy_hurt", std::move(s), 0.8f);
-  }();
-  return clip;
-}
+namespace synth = kilat::synth;
 
 ClipPtr boss_fly_loop() {
   static const ClipPtr clip = [] {
@@ -263,7 +131,7 @@ ClipPtr explosion_loop() {
     Draws draw(283);
     for (int i = 0; i < 6; ++i) {
       const float size = 0.6f + 0.5f * draw.next();
-      const Samples b = blast(size, draw.seed());
+      const Samples b = sounds::blast(size, draw.seed());
       const float level = 0.6f + 0.4f * draw.next();
       const std::size_t at =
           synth::frames(kLength * (static_cast<float>(i) + 0.6f * draw.next()) / 6);

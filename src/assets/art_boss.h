@@ -1,0 +1,22 @@
+#pragma once
+// The flying oni boss, seen from the front, and its electric ball.
+#include "platform/animation_clip.h"
+#include "platform/math.h"
+#include "platform/sprite.h"
+
+namespace art {
+
+/// The boss's body hovering, seen from the front (wings, thruster flame), 4 frames looping;
+/// 64 x 56 px (4 x 3.5 units), pivot {0.5, 0.5}. Its open claw, where the electric ball charges,
+/// sits 1.6 units left of and 1.2 units below the pivot.
+[[nodiscard]] const kilat::AnimationClip& boss_body();
+/// The boss's oni head, 30 x 28 px (1.875 x 1.75 units), pivot {0.5, 0.5}; place it at
+/// `boss_head_offset()` from the body's pivot.
+[[nodiscard]] kilat::Sprite boss_head();
+/// Where the head's pivot sits from the body's pivot, in units.
+[[nodiscard]] kilat::Vec2 boss_head_offset();
+
+/// The electric ball crackling, 4 frames looping; 16 x 16 px (1 x 1 unit), pivot {0.5, 0.5}.
+[[nodiscard]] const kilat::AnimationClip& electric_ball();
+
+}  // namespace art

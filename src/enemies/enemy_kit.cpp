@@ -1,0 +1,27 @@
+#include "enemies/enemy_kit.h"
+
+#include "platform/prefs_store.h"
+#include "platform/world.h"
+#include "state/keys.h"
+#include "state/names.h"
+
+using namespace kilat;
+
+namespace enemy_kit {
+
+void add_upgrade_bonus(PrefsStore& prefs, HitBonus bonus) {
+  bonus.sword += prefs.get_int(keys::kUpgradeSword) * 4;
+  bonus.shuriken += prefs.get_int(keys::kUpgradeShuriken) * 3;
+  bonus.jumpkick += prefs.get_int(keys::kUpgradeKickblast) * 12;
+  bonus.jutsu += prefs.get_int(keys::kUpgradeJutsuLightning) * 15;
+}
+
+Obj release_soul(World& world, const Template& soul, Vec3 at, Vec3 rotation, float spread) {
+  const float u = world.random().range_float(-spread, spread);
+  const float v = world.random().range_float(-spread, spread);
+  Obj made = world.create(soul, at + Vec3{u, v, 0}, rotation);
+  made->set_parent(&world.find(objects::kObjLevel)->child(0));
+  return made;
+}
+
+}  // namespace enemy_kit

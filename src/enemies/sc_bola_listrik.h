@@ -1,0 +1,25 @@
+#pragma once
+// The boss's electric ball: charges for 100 frames at the boss's claw, then flies at 8 units a
+// second toward where the hero was at launch, until it leaves the view.
+#include "platform/audio_clip.h"
+#include "platform/math.h"
+#include "platform/script.h"
+
+namespace kilat {
+class AudioPlayer;
+}
+
+class sc_bola_listrik : public kilat::Script {
+ public:
+  bool statTembak = false;  // launched
+  kilat::Vec3 dir;          // unit flight direction, fixed at launch
+  int delayTembak = 100;    // frames of charging left
+  kilat::ClipPtr sfxStartAttack;
+  kilat::AudioPlayer* scAttack = nullptr;
+  kilat::ClipPtr sfxChargeAttack;
+
+  void start() override;
+  void frame_step() override;
+  void trigger_begin(const kilat::Contact& contact) override;
+  void became_invisible() override;
+};

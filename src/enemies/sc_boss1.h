@@ -1,0 +1,55 @@
+#pragma once
+// The flying boss: glides to the top right of the camera's view and drifts there, fires an
+// electric ball every 300 frames, shows its health on the in-run bar and, killed, explodes for
+// 5 s into 80 to 139 souls and lets the distance counter bring the next one.
+#include "platform/audio_clip.h"
+#include "platform/math.h"
+#include "platform/script.h"
+
+namespace kilat {
+class AudioPlayer;
+class SpriteRenderer;
+}  // namespace kilat
+
+class sc_boss1 : public kilat::Script {
+ public:
+  float camHalfHeight = 0;  // set at start from the main camera
+  float camHalfWidth = 0;
+  bool statNaik = false;  // drift direction: true drifts down
+  int hitung = 0;         // frames of the present drift, 0 to 99
+  int darahAwalBoss = 0;  // health at appearance: the full bar
+  int darah_boss1 = 400;  // the base; the distance bonus is added at start
+  bool statMati = false;
+  int max_soul = 140;  // souls released: 80 up to, not including, this
+  kilat::Template preParticle;
+  kilat::Obj parSoul;  // the last soul released
+  kilat::SpriteRenderer* bodySprite = nullptr;
+  kilat::SpriteRenderer* headSprite = nullptr;
+  kilat::Template preExplode;
+  kilat::Template bolaListrik;
+  kilat::Obj preBola;     // the last ball fired
+  int delayTembak = 300;  // frames until the next shot
+  kilat::ClipPtr sfxTerbang;
+  kilat::AudioPlayer* scTerbang = nullptr;
+  kilat::AudioPlayer* scLedakkan = nullptr;
+  kilat::ClipPtr ledakkanAwal;
+  kilat::AudioPlayer* scLedakkanEnd = nullptr;
+  kilat::ClipPtr ledakkanAkhir;
+  int hit_plus_sword = 0;
+  int hit_plus_shuriken = 0;
+  int hit_plus_jumpkick = 0;
+  int hit_plus_jutsu = 0;
+
+  void start() override;
+  void frame_step() override;
+  void trigger_begin(const kilat::Contact& contact) override;
+
+  /// Glides, in 2 s, to the anchor by the top right of the camera's present view.
+  void update_position();
+  /// One run per damaging hit: the hurt flash and the bar, or the explosion and the souls.
+  kilat::Routine cek_darah_boss1();
+
+ private:
+  void set_colour(kilat::Color colour);
+  void show_bar(bool shown);
+};

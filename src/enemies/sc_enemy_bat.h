@@ -1,0 +1,34 @@
+#pragma once
+// The bat: flies straight at the hero from under 7 units and turns to face it; any hit of the
+// hero's kills it, and it vanishes in a puff into 1 to 3 souls.
+#include "platform/audio_clip.h"
+#include "platform/script.h"
+
+namespace kilat {
+class AudioPlayer;
+class CircleCollider;
+}  // namespace kilat
+
+class sc_enemy_bat : public kilat::Script {
+ public:
+  int darah_bat = 10;
+  kilat::Template preParticle;  // the soul pickup
+  kilat::Obj parSoul;           // the last soul released
+  kilat::Template prePoff;
+  kilat::CircleCollider* col_trigger = nullptr;
+  int max_soul = 4;  // souls released: 1 up to, not including, this
+  int hit_plus_sword = 0;
+  int hit_plus_shuriken = 0;
+  int hit_plus_jumpkick = 0;
+  int hit_plus_jutsu = 0;
+  kilat::AudioPlayer* soClipFly = nullptr;
+  kilat::ClipPtr clip_fly;
+  kilat::ClipPtr clip_death;
+
+  void start() override;
+  void frame_step() override;
+  void trigger_begin(const kilat::Contact& contact) override;
+
+  /// One run per damaging hit: the hurt flash, or the death.
+  kilat::Routine cek_darah_bat();
+};

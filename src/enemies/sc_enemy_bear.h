@@ -1,0 +1,38 @@
+#pragma once
+// The bear: stands on its chunk, walks at the hero from 7 units, attacks from 3, takes damage by
+// the tag of the attack that touches it and, at no health, dies into 1 to 5 souls.
+#include "platform/audio_clip.h"
+#include "platform/script.h"
+
+namespace kilat {
+class Animator;
+class AudioPlayer;
+class BoxCollider;
+}  // namespace kilat
+
+class sc_enemy_bear : public kilat::Script {
+ public:
+  kilat::Animator* anim = nullptr;  // its own, taken at start
+  float lockPos = 0;                // degrees, about all three axes, every frame
+  int darah_beruang = 50;
+  kilat::BoxCollider* col_trigger = nullptr;
+  kilat::BoxCollider* col_sentuh = nullptr;
+  kilat::Template preBloodFX;
+  kilat::Template preParticle;  // the soul pickup
+  kilat::Obj parSoul;           // the last soul released
+  int max_soul = 6;             // souls released: 1 up to, not including, this
+  int hit_plus_sword = 0;
+  int hit_plus_shuriken = 0;
+  int hit_plus_jumpkick = 0;
+  int hit_plus_jutsu = 0;
+  kilat::AudioPlayer* scClipBear = nullptr;
+  kilat::ClipPtr clip_attack;
+  kilat::ClipPtr clip_death;
+
+  void start() override;
+  void frame_step() override;
+  void trigger_begin(const kilat::Contact& contact) override;
+
+  /// One run per damaging hit: the hurt flash, or the death.
+  kilat::Routine cek_darah_beruang();
+};
