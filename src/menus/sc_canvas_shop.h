@@ -1,0 +1,65 @@
+#pragma once
+// The shop on its interface: souls and crystals buy Resurrection Hearts, potions, bubbles, one
+// crystal for 1000 souls, and the levels of six upgrade lines. Every price is read back from the
+// text that the player sees; every change goes to the store at once, then the display refreshes.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "platform/audio_clip.h"
+#include "platform/script.h"
+
+namespace kilat {
+class AudioPlayer;
+}
+
+class sc_canvas_shop : public kilat::Script {
+ public:
+  kilat::ClipPtr soBuy;
+  kilat::ClipPtr soFail;
+
+  void start() override;
+  void frame_step() override;
+
+  void beli_crystal_heart();
+  void beli_crystal_kick();
+  void beli_crystal_blast();
+  void beli_crystal_jutsu();
+  void beli_soul_potion();
+  void beli_soul_invisible();
+  void beli_soul_life();
+  void beli_soul_shuriken();
+  void beli_soul_sword();
+  void beli_soul_crystal();
+
+ private:
+  void update_info_stock();
+  void buy_crystal_proses(int crystal_price, std::string_view beliupgrade);
+  void buy_soul_proses(int soul_price, std::string_view beliupgrade);
+  // Reads a price widget and buys with it; "MAX" buys nothing where `max_stops` is set.
+  void buy_from(std::string_view price_text, bool crystals, std::string_view word, bool max_stops);
+  void show(std::string_view text_name, const std::string& value);
+
+  int totalSoul = 0;
+  int totalCrystal = 0;
+  int stock_heart = 2;
+  int stock_potion = 3;
+  int stock_invisible = 4;
+  int lvl_life = 1;
+  int lvl_Shuriken = 1;
+  int lvl_sword = 1;
+  int lvl_kickblast = 1;
+  int lvl_blastsword = 1;
+  int lvl_jutsu = 1;
+  int harga_heart = 5;
+  int harga_potion = 50;
+  int harga_invisible = 70;
+  int harga_barterCrystal = 1000;
+  std::array<int, 10> arPriceLife{};
+  std::array<int, 10> arPriceShuriken{};
+  std::array<int, 10> arPriceSword{};
+  std::array<int, 4> arKickBlast{};
+  std::array<int, 4> arBlastSword{};
+  std::array<int, 4> arJutsu{};
+  kilat::AudioPlayer* scSFX = nullptr;
+};
