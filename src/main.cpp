@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "assets/sounds.h"
+#include "menus/sc_mainmenu.h"
 #include "platform/app.h"
 #include "scenes/scenes.h"
 #include "state/names.h"
@@ -10,11 +11,14 @@
 int main(int argc, char** argv) {
   kilat::AppSetup setup;
   setup.title = "Kilat";
-  setup.first_scene = std::string(scenes::kGameLevel);
+  setup.first_scene = std::string(scenes::kMainMenu);
   setup.register_scenes = [](kilat::World& world) {
     // Every sound at once, on several threads, rather than one by one as scenes first use them.
     sfx::build_all();
     register_all_scenes(world);
+  };
+  setup.run_store_tools = [](kilat::PrefsStore& store, const std::vector<std::string>& tools) {
+    for (const std::string& tool : tools) sc_mainmenu::run_store_tool(store, tool);
   };
   return kilat::run_app(setup, std::vector<std::string>(argv + 1, argv + argc));
 }

@@ -241,15 +241,13 @@ kilat::Sprite button_sfx_mute() {
 }
 
 kilat::Sprite button_rate() {
-  static const kilat::Sprite s =
-      round_button([](Canvas& c) { star5(c, {0, 16}, 10, 4.2f, 'g'); });
+  static const kilat::Sprite s = round_button([](Canvas& c) { star5(c, {0, 16}, 10, 4.2f, 'g'); });
   return s;
 }
 
 kilat::Sprite button_back() {
   static const kilat::Sprite s = round_button([](Canvas& c) {
-    c.polygon({{-9, 16}, {-1, 24}, {-1, 19.5f}, {8, 19.5f}, {8, 12.5f}, {-1, 12.5f}, {-1, 8}},
-              'i');
+    c.polygon({{-9, 16}, {-1, 24}, {-1, 19.5f}, {8, 19.5f}, {8, 12.5f}, {-1, 12.5f}, {-1, 8}}, 'i');
   });
   return s;
 }
@@ -267,9 +265,13 @@ kilat::Sprite switch_backing() {
     Image img(36, 36);
     for (int y = 0; y < 36; ++y)
       for (int x = 0; x < 36; ++x) {
-        const float r = std::hypot(static_cast<float>(x) + 0.5f - 18, static_cast<float>(y) + 0.5f - 18);
+        const float r =
+            std::hypot(static_cast<float>(x) + 0.5f - 18, static_cast<float>(y) + 0.5f - 18);
         if (r > 18) continue;
-        img.set(x, y, r > 17 ? pal::kOutline : r > 15.5f ? pal::kGold : with_alpha(pal::kPanelDeep, 200));
+        img.set(x, y,
+                r > 17      ? pal::kOutline
+                : r > 15.5f ? pal::kGold
+                            : with_alpha(pal::kPanelDeep, 200));
       }
     return ui_sprite(std::move(img));
   }();

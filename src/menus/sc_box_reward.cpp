@@ -15,9 +15,9 @@ int sc_box_reward::progress_of(PrefsStore& store, const std::string& kind) {
     std::string_view name, key;
   };
   static constexpr Kind kKinds[] = {
-      {"bat", keys::kKillBat},           {"bear", keys::kKillBear},
-      {"boss1", keys::kBoss1Kill},       {"play_times", keys::kPlayTimes},
-      {"hero_dead", keys::kHeroDead},    {"max_distance", keys::kMaxDistance},
+      {"bat", keys::kKillBat},          {"bear", keys::kKillBear},
+      {"boss1", keys::kBoss1Kill},      {"play_times", keys::kPlayTimes},
+      {"hero_dead", keys::kHeroDead},   {"max_distance", keys::kMaxDistance},
       {"total_soul", keys::kTotalSoul},
   };
   for (const Kind& k : kKinds)

@@ -14,7 +14,8 @@ class sc_crystalinfo_mission : public kilat::Script {
   kilat::AudioPlayer* scSFX = nullptr;
   kilat::ClipPtr soClose;
 
-  KILAT_MESSAGES(kilat::receive<&sc_crystalinfo_mission::update_info_crystal>("update_info_crystal"))
+  KILAT_MESSAGES(
+      kilat::receive<&sc_crystalinfo_mission::update_info_crystal>("update_info_crystal"))
 
   void start() override;
   void frame_step() override;

@@ -45,7 +45,8 @@ void sc_mainmenu::start() {
   const TweenOptions at_once{.time = 0};
   for (std::string_view name : {objects::kBtnStartGames, objects::kBtnEquipment, objects::kBtnRate})
     tween::scale_to(find(name), {.x = 0, .y = 0}, at_once);
-  tween::scale_from(find(objects::kWord1), {.x = 0, .y = 0}, {.time = 0.4f, .ease = Ease::OutCubic});
+  tween::scale_from(find(objects::kWord1), {.x = 0, .y = 0},
+                    {.time = 0.4f, .ease = Ease::OutCubic});
   tween::scale_from(find(objects::kWord2), {.x = 0, .y = 0},
                     {.time = 0.4f,
                      .delay = 0.5f,
@@ -83,8 +84,7 @@ void sc_mainmenu::create_skill_upgrade() {
 void sc_mainmenu::create_missionbox() {
   // The first box alone decides: without it every box starts again unclaimed.
   PrefsStore& store = world().prefs();
-  if (store.has_key(keys::mission_box(1))) return;
-  for (int n = 1; n <= keys::kMissionBoxes; ++n) store.set_int(keys::mission_box(n), 0);
+  if (!store.has_key(keys::mission_box(1))) reset_missionbox(store);
 }
 
 // ---------------------------------------------------------------- the title
@@ -236,4 +236,21 @@ void sc_mainmenu::reset_history_mission(PrefsStore& store) {
 
 void sc_mainmenu::reset_skill_upgrade(PrefsStore& store) {
   for (const keys::FirstValue& v : kSkillKeys) store.set_int(v.key, v.value);
+}
+
+void sc_mainmenu::reset_missionbox(PrefsStore& store) {
+  for (int n = 1; n <= keys::kMissionBoxes; ++n) store.set_int(keys::mission_box(n), 0);
+}
+
+bool sc_mainmenu::run_store_tool(PrefsStore& store, std::string_view word) {
+  const bool all = word == "all";
+  if (all || word == "missions") reset_missionbox(store);
+  if (all || word == "history") reset_history_mission(store);
+  if (all || word == "upgrades") reset_skill_upgrade(store);
+  if (all || word == "currency") reset_soul_and_crystal(store);
+  if (word == "cheat") cheat_soul_and_crystal(store);
+  const bool known = all || word == "missions" || word == "history" || word == "upgrades" ||
+                     word == "currency" || word == "cheat";
+  if (known) log_line("store: " + std::string(word) + (word == "cheat" ? " applied" : " reset"));
+  return known;
 }

@@ -41,6 +41,11 @@ class sc_mainmenu : public kilat::Script {
   static void reset_soul_and_crystal(kilat::PrefsStore& store);
   static void reset_history_mission(kilat::PrefsStore& store);
   static void reset_skill_upgrade(kilat::PrefsStore& store);
+  /// Every mission back to unclaimed.
+  static void reset_missionbox(kilat::PrefsStore& store);
+  /// One word of `kilat --reset` ("missions", "history", "upgrades", "currency", "all") or
+  /// `kilat --cheat` ("cheat"); false for another word.
+  static bool run_store_tool(kilat::PrefsStore& store, std::string_view word);
 
   /// The store page: "market://details?id=" and the application's package identifier.
   static std::string store_page_url();

@@ -272,6 +272,8 @@ int run_app(const AppSetup& setup, const std::vector<std::string>& args) {
   }
   run->prefs = std::make_unique<PrefsStore>(prefs_path);
   world.set_prefs(run->prefs.get());
+  if (!options.store_tools.empty() && setup.run_store_tools)
+    setup.run_store_tools(*run->prefs, options.store_tools);
   world.set_on_scene_load([&run] { run->prefs->request_flush(); });
   world.set_url_opener([](const std::string& url) {
     // The platform opens it; nothing here goes through a shell.

@@ -7,6 +7,7 @@
 
 namespace kilat {
 
+class PrefsStore;
 class World;
 
 struct AppSetup {
@@ -15,6 +16,8 @@ struct AppSetup {
   std::string first_scene;
   /// Registers the game's scenes with the world.
   std::function<void(World&)> register_scenes;
+  /// Runs the command line's store tools (--reset, --cheat) on the store before the first scene.
+  std::function<void(PrefsStore&, const std::vector<std::string>&)> run_store_tools;
 };
 
 /// Runs the game; returns the process exit code (2 for a wrong command line).

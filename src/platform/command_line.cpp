@@ -35,6 +35,9 @@ std::string usage_text() {
          "  --input FILE        timed key and pointer events by frame number\n"
          "  --dump FILE         JSON snapshot of the scene after the last frame (- for stdout)\n"
          "  --log FILE          also write the debug log to FILE\n"
+         "  --reset WHAT        start over: missions (claims), history (statistics and\n"
+         "                      currencies), upgrades (levels and items), currency, or all\n"
+         "  --cheat             developer tool: 10000 souls and 1000 crystals\n"
          "  --help              this text\n";
 }
 
@@ -77,6 +80,13 @@ ParseResult parse_command_line(const std::vector<std::string>& args) {
       if (!value(o.dump_file) || o.dump_file.empty()) return fail("--dump needs a file or -");
     } else if (a == "--log") {
       if (!value(o.log_file) || o.log_file.empty()) return fail("--log needs a file");
+    } else if (a == "--reset") {
+      if (!value(v) ||
+          (v != "missions" && v != "history" && v != "upgrades" && v != "currency" && v != "all"))
+        return fail("--reset takes missions, history, upgrades, currency or all");
+      o.store_tools.push_back(v);
+    } else if (a == "--cheat") {
+      o.store_tools.emplace_back("cheat");
     } else {
       return fail("unknown argument: " + a);
     }

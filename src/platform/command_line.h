@@ -21,6 +21,9 @@ struct Options {
   std::string input_file;
   std::string dump_file;  // "-" for standard output
   std::string log_file;
+  /// Store tools run before the first scene, in order: "missions", "history", "upgrades",
+  /// "currency", "all" (from --reset) and "cheat" (from --cheat).
+  std::vector<std::string> store_tools;
   bool help = false;
 };
 

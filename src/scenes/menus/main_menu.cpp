@@ -37,8 +37,8 @@ void sound_switch(World& world, GameObject& canvas, std::string_view backing, st
   auto& raw = bg.add<UiRawImage>();
   raw.image = art::switch_backing().image;
   raw.set_enabled(false);
-  UiButton& b = button(world, n(name), &bg, {{0.5f, 0.5f}, {0, 0}, {64, 64}}, face,
-                       std::move(on_click));
+  UiButton& b =
+      button(world, n(name), &bg, {{0.5f, 0.5f}, {0, 0}, {64, 64}}, face, std::move(on_click));
   b.object().get<UiImage>()->set_enabled(false);
 }
 
@@ -85,8 +85,8 @@ void build_main_menu(World& world) {
                on_menu(world, &sc_mainmenu::btnShopClick), false, &shop);
   label_button(world, n(objects::kBtnEquipment), &canvas, {{0.5f, 0.5f}, {0, -150}, {264, 84}},
                "HERO", 34, on_menu(world, &sc_mainmenu::btnEquipmentClick), false, &equipment);
-  label_button(world, "btnMission", &canvas, {{0.5f, 0.5f}, {300, -150}, {264, 84}}, "MISSIONS",
-               30, on_menu(world, &sc_mainmenu::btnMissionClick), false, &missions);
+  label_button(world, "btnMission", &canvas, {{0.5f, 0.5f}, {300, -150}, {264, 84}}, "MISSIONS", 30,
+               on_menu(world, &sc_mainmenu::btnMissionClick), false, &missions);
   button(world, n(objects::kBtnRate), &canvas, {{0, 0}, {40, 40}, {96, 96}}, art::button_rate(),
          on_menu(world, &sc_mainmenu::openStorePage));
   button(world, n(objects::kBtnGear), &canvas, {{1, 1}, {-48, -44}, {96, 96}}, art::button_gear(),

@@ -43,18 +43,18 @@ UiButton& label_button(World& world, std::string name, GameObject* parent, const
                        green ? art::plaque_green(w, h) : art::plaque(w, h), std::move(on_click));
   const float icon_room = icon != nullptr ? place.size.y * 0.62f : 0;
   if (icon != nullptr)
-    decoration(world, "icon", &b.object(),
-               {{0, 0.5f}, {16, 0}, {icon_room, icon_room}}, *icon);
-  UiText& t = text(world, "label", &b.object(),
-                   {{0.5f, 0.5f}, {icon_room * 0.5f, 2}, {place.size.x - icon_room - 24, place.size.y}},
-                   label, font_size);
+    decoration(world, "icon", &b.object(), {{0, 0.5f}, {16, 0}, {icon_room, icon_room}}, *icon);
+  UiText& t =
+      text(world, "label", &b.object(),
+           {{0.5f, 0.5f}, {icon_room * 0.5f, 2}, {place.size.x - icon_room - 24, place.size.y}},
+           label, font_size);
   t.color = {1, 0.96f, 0.86f, 1};
   return b;
 }
 
 UiButton& back_button(World& world, GameObject& canvas) {
-  UiButton& b = button(world, "btnBack", &canvas, {{0, 1}, {64, -60}, {88, 88}},
-                       art::button_back(), {});
+  UiButton& b =
+      button(world, "btnBack", &canvas, {{0, 1}, {64, -60}, {88, 88}}, art::button_back(), {});
   b.object().add<AudioPlayer>();
   auto& back = b.object().add<sc_backmenu>();
   back.soClose = sfx::menu_close();
@@ -67,9 +67,9 @@ UiText& counter(World& world, std::string name, GameObject* parent, const Place&
   GameObject& holder = ui_object(world, std::string(name) + "_counter", parent, place);
   const float h = place.size.y;
   decoration(world, "icon", &holder, {{0, 0.5f}, {0, 0}, {h, h}}, icon);
-  UiText& t = text(world, std::move(name), &holder,
-                   {{0, 0.5f}, {h + 10, 0}, {place.size.x - h - 10, h}},
-                   "0", static_cast<int>(place.size.y * 0.7f));
+  UiText& t =
+      text(world, std::move(name), &holder, {{0, 0.5f}, {h + 10, 0}, {place.size.x - h - 10, h}},
+           "0", static_cast<int>(place.size.y * 0.7f));
   t.align = TextAlign::Left;
   return t;
 }
