@@ -1,6 +1,7 @@
 #include "scenes/scenes.h"
 
 #include "platform/world.h"
+#include "scenes/menus/game_over.h"
 #include "scenes/menus/main_menu.h"
 #include "scenes/run/game_level.h"
 #include "scenes/test/test_controllers.h"
@@ -10,4 +11,5 @@ void register_all_scenes(kilat::World& world) {
   world.register_scene(std::string(scenes::kGameLevel), kit::build_game_level);
   world.register_scene(std::string(scenes::kTestControllers), kit::build_test_controllers);
   world.register_scene(std::string(scenes::kMainMenu), kit::build_main_menu);
+  world.register_scene(std::string(scenes::kGameOver), kit::build_game_over);
 }

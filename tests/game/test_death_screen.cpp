@@ -281,6 +281,7 @@ TEST_F(DeathScreenTest, GivingUpSavesTheRecordThenLeavesForTheGameOverScreen) {
   EXPECT_EQ(prefs->get_int(keys::kHeroDead), 5);
   EXPECT_TRUE(prefs->has_key(keys::kLastDistance));
   EXPECT_EQ(hearts(), 3) << "nothing spent";
+  EXPECT_EQ(world.scene_name(), scenes::kGameOver);
 }
 
 // ---------------------------------------------------------------- the pause over the screen
