@@ -17,7 +17,7 @@
 #include "platform/command_line.h"
 #include "platform/input_script.h"
 #include "platform/log.h"
-#include "platform/png_writer.h"
+#include "platform/png_file.h"
 #include "platform/prefs_store.h"
 #include "platform/render_system.h"
 #include "platform/scene_dump.h"
