@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "platform/key_bindings.h"
+
 namespace kilat {
 namespace {
 constexpr std::array<std::string_view, static_cast<std::size_t>(Key::Count)> kKeyNames = {
-    "Space", "LeftControl", "Period", "Slash", "Escape", "Left", "Right",
-    "Up",    "Down",        "A",      "D",     "W",      "S",    "Return"};
+    "Space", "LeftControl", "Period", "Slash", "Escape", "Left", "Right", "Up", "Down",
+    "A",     "D",           "W",      "S",     "Return", "M",    "F3",    "J",  "K"};
 }  // namespace
 
 Key key_from_name(std::string_view name) {
@@ -19,6 +21,9 @@ std::string_view key_name(Key key) {
   return key == Key::Count ? std::string_view{} : kKeyNames[static_cast<std::size_t>(key)];
 }
 
+Input::Input() : bindings_(std::make_unique<KeyBindings>()) {}
+Input::~Input() = default;
+
 void Input::queue_key(Key key, bool down) {
   if (key != Key::Count) queued_keys_.push_back({key, down});
 }
@@ -27,7 +32,23 @@ void Input::queue_pointer(PointerEvent event) {
   queued_pointer_.push_back(event);
 }
 
+void Input::queue_window(WindowEvent event) {
+  queued_window_.push_back(event);
+}
+
+void Input::queue_device_key(int scancode, bool down) {
+  if (down) queued_physical_.push_back(scancode);
+  queue_key(bindings_->key_for(scancode), down);
+}
+
 void Input::begin_frame() {
+  had_events_ = !queued_keys_.empty() || !queued_pointer_.empty() || !queued_window_.empty();
+  window_.begin_frame();
+  for (const WindowEvent e : queued_window_) window_.apply(e);
+  queued_window_.clear();
+  physical_.swap(queued_physical_);
+  queued_physical_.clear();
+
   pressed_.fill(false);
   released_.fill(false);
   for (const KeyEvent& e : queued_keys_) {

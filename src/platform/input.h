@@ -3,10 +3,12 @@
 // input file or a test) and applied at the head of the next frame, so that "pressed this frame"
 // and "released this frame" hold for exactly one frame.
 #include <array>
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "platform/math.h"
+#include "platform/window_state.h"
 
 namespace kilat {
 
@@ -25,12 +27,18 @@ enum class Key {
   W,
   S,
   Return,
+  M,
+  F3,
+  J,
+  K,
   Count
 };
 
 /// The key's name as written in input files ("Space", "LeftControl", ...); Key::Count if unknown.
 Key key_from_name(std::string_view name);
 std::string_view key_name(Key key);
+
+class KeyBindings;
 
 enum class PointerPhase { Down, Move, Up };
 
@@ -48,8 +56,17 @@ struct Finger {
 
 class Input {
  public:
+  Input();
+  Input(const Input&) = delete;
+  Input& operator=(const Input&) = delete;
+  ~Input();
+
   void queue_key(Key key, bool down);
   void queue_pointer(PointerEvent event);
+  void queue_window(WindowEvent event);
+  /// A physical key (an SDL scancode) went down or up: queues the game key it stands for now,
+  /// and for a press also the physical key itself, which the controls screen listens to.
+  void queue_device_key(int scancode, bool down);
   /// Applies the queued events: edges of the previous frame are dropped, new ones hold now.
   void begin_frame();
 
@@ -65,6 +82,14 @@ class Input {
   [[nodiscard]] const std::vector<PointerEvent>& pointer_events() const { return events_; }
   /// Fingers down now.
   [[nodiscard]] const std::vector<Finger>& fingers() const { return fingers_; }
+  /// Focus and minimised state of the window, with this frame's edges.
+  [[nodiscard]] const WindowState& window() const { return window_; }
+  /// Physical keys pressed this frame (SDL scancodes), in arrival order.
+  [[nodiscard]] const std::vector<int>& physical_presses() const { return physical_; }
+  /// Which physical keys stand for the run's keys; the app translates device keys through it.
+  [[nodiscard]] KeyBindings& bindings() { return *bindings_; }
+  /// True when anything at all arrived for this frame: keys, pointers or window events.
+  [[nodiscard]] bool had_events() const { return had_events_; }
 
  private:
   static std::size_t index(Key key) { return static_cast<std::size_t>(key); }
@@ -77,6 +102,12 @@ class Input {
   std::vector<PointerEvent> queued_pointer_;
   std::vector<PointerEvent> events_;
   std::vector<Finger> fingers_;
+  std::vector<WindowEvent> queued_window_;
+  WindowState window_;
+  std::vector<int> queued_physical_;
+  std::vector<int> physical_;
+  bool had_events_ = false;
+  std::unique_ptr<KeyBindings> bindings_;
   std::array<bool, kKeys> held_{};
   std::array<bool, kKeys> pressed_{};
   std::array<bool, kKeys> released_{};
