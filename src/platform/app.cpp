@@ -11,55 +11,60 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
+#include <string_view>
 
 #include "platform/audio_system.h"
 #include "platform/command_line.h"
+#include "platform/frame_pacer.h"
 #include "platform/input_script.h"
+#include "platform/key_bindings.h"
 #include "platform/log.h"
 #include "platform/png_file.h"
 #include "platform/prefs_store.h"
+#include "platform/redraw_gate.h"
 #include "platform/render_system.h"
 #include "platform/scene_dump.h"
 #include "platform/sdl_graphics.h"
+#include "platform/sound_mute.h"
+#include "platform/window_life.h"
 #include "platform/world.h"
 
 namespace kilat {
 namespace {
 
-Key key_of(SDL_Scancode code) {
-  switch (code) {
-    case SDL_SCANCODE_SPACE:
-      return Key::Space;
-    case SDL_SCANCODE_LCTRL:
-      return Key::LeftControl;
-    case SDL_SCANCODE_PERIOD:
-      return Key::Period;
-    case SDL_SCANCODE_SLASH:
-      return Key::Slash;
-    case SDL_SCANCODE_ESCAPE:
-    case SDL_SCANCODE_AC_BACK:
-      return Key::Escape;  // the phone's back key
-    case SDL_SCANCODE_LEFT:
-      return Key::Left;
-    case SDL_SCANCODE_RIGHT:
-      return Key::Right;
-    case SDL_SCANCODE_UP:
-      return Key::Up;
-    case SDL_SCANCODE_DOWN:
-      return Key::Down;
-    case SDL_SCANCODE_A:
-      return Key::A;
-    case SDL_SCANCODE_D:
-      return Key::D;
-    case SDL_SCANCODE_W:
-      return Key::W;
-    case SDL_SCANCODE_S:
-      return Key::S;
-    case SDL_SCANCODE_RETURN:
-      return Key::Return;
+// Our own stored key: 1 while the player wants desktop fullscreen.
+constexpr std::string_view kFullscreenKey = "kilat_fullscreen";
+// Small enough for any desktop, large enough that the HUD's text stays readable.
+constexpr int kMinWindowWidth = 640;
+constexpr int kMinWindowHeight = 360;
+
+// SDL falls back to drivers that show nothing when there is no display; a window there would run
+// unseen.
+bool shows_nothing(const char* driver) {
+  const std::string_view d = driver != nullptr ? driver : "";
+  return d.empty() || d == "offscreen" || d == "dummy" || d == "evdev";
+}
+
+std::optional<WindowEvent> window_event_of(const SDL_Event& e) {
+  if (e.type == SDL_APP_WILLENTERBACKGROUND) return WindowEvent::Minimized;
+  if (e.type == SDL_APP_DIDENTERFOREGROUND) return WindowEvent::Restored;
+  if (e.type != SDL_WINDOWEVENT) return std::nullopt;
+  switch (e.window.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      return WindowEvent::FocusLost;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      return WindowEvent::FocusGained;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+      return WindowEvent::Minimized;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      return WindowEvent::Restored;
     default:
-      return Key::Count;
+      return std::nullopt;
   }
 }
 
@@ -75,7 +80,10 @@ struct Run {
   std::unique_ptr<PrefsStore> prefs;
   std::unique_ptr<SdlGraphics> graphics;
   InputScript script;
+  std::unique_ptr<SoundMute> mute;
+  RedrawGate redraw;
   bool mouse_down = false;
+  bool window_changed = false;  // resized, uncovered or fullscreen since the last drawn frame
 
   // Mouse positions come in window points; on a high-density display the output has more
   // pixels than that, and widgets are laid out in output pixels.
@@ -101,9 +109,18 @@ struct Run {
       case SDL_QUIT:
         return false;
       case SDL_KEYDOWN:
-      case SDL_KEYUP:
-        if (e.key.repeat == 0) in.queue_key(key_of(e.key.keysym.scancode), e.type == SDL_KEYDOWN);
+      case SDL_KEYUP: {
+        if (e.key.repeat != 0) break;
+        const SDL_Scancode code = e.key.keysym.scancode;
+        const bool down = e.type == SDL_KEYDOWN;
+        const bool alt_enter = code == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT) != 0;
+        if (code == SDL_SCANCODE_F11 || alt_enter) {
+          if (down) toggle_fullscreen();
+          break;  // the game never sees it: Alt+Enter is no Enter
+        }
+        in.queue_device_key(code, down);
         break;
+      }
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT) {
           mouse_down = true;
@@ -130,16 +147,26 @@ struct Run {
             {finger_id(e.tfinger.fingerId), phase, {e.tfinger.x * w, e.tfinger.y * h}});
         break;
       }
-      case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) prefs->request_flush();
-        break;
-      case SDL_APP_WILLENTERBACKGROUND:
-        prefs->request_flush();
-        break;
       default:
+        if (const auto event = window_event_of(e)) in.queue_window(*event);
+        if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                          e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+          window_changed = true;
         break;
     }
     return true;
+  }
+
+  void set_fullscreen(bool on) {
+    if (SDL_SetWindowFullscreen(graphics->window(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+      log_line(std::string("cannot change fullscreen: ") + SDL_GetError());
+  }
+
+  void toggle_fullscreen() {
+    const bool on = (SDL_GetWindowFlags(graphics->window()) & SDL_WINDOW_FULLSCREEN) == 0;
+    set_fullscreen(on);
+    prefs->set_int(kFullscreenKey, on ? 1 : 0);
+    window_changed = true;
   }
 
   void frame(float dt) {
@@ -147,11 +174,20 @@ struct Run {
     script.queue_frame(next, world.input(), graphics ? graphics->width() : options.width,
                        graphics ? graphics->height() : options.height);
     world.advance(dt);
-    if (graphics && !options.headless) {
+    react_to_player(world, *mute);
+    if (graphics && !options.headless && draw_due()) {
       world.render().draw(*graphics);
       graphics->present();
     }
     world.finish_frame();
+  }
+
+  bool draw_due() {
+    const Input& in = world.input();
+    const bool changed = window_changed || in.had_events();
+    window_changed = false;
+    return redraw.due(in.window().minimized(), world.time().time_scale == 0, changed,
+                      static_cast<double>(SDL_GetTicks64()) / 1000.0);
   }
 
   bool done() {
@@ -274,6 +310,8 @@ int run_app(const AppSetup& setup, const std::vector<std::string>& args) {
   world.set_prefs(run->prefs.get());
   if (!options.store_tools.empty() && setup.run_store_tools)
     setup.run_store_tools(*run->prefs, options.store_tools);
+  world.input().bindings().load(*run->prefs);
+  run->mute = std::make_unique<SoundMute>(world.audio());
   world.set_on_scene_load([&run] { run->prefs->request_flush(); });
   world.set_url_opener([](const std::string& url) {
     // The platform opens it; nothing here goes through a shell.
@@ -292,32 +330,32 @@ int run_app(const AppSetup& setup, const std::vector<std::string>& args) {
     std::cerr << "kilat: cannot start SDL: " << SDL_GetError() << "\n";
     return 1;
   }
+  if (shows_nothing(SDL_GetCurrentVideoDriver())) {
+    std::cerr << "kilat: no display to open a window on (SDL video driver \""
+              << (SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "")
+              << "\"); set DISPLAY or WAYLAND_DISPLAY, or run with --headless\n";
+    SDL_Quit();
+    return 1;
+  }
   run->graphics = SdlGraphics::open_window(setup.title, options.width, options.height);
   if (!run->graphics) {
     std::cerr << "kilat: cannot open a window: " << SDL_GetError() << "\n";
     SDL_Quit();
     return 1;
   }
+  SDL_SetWindowMinimumSize(run->graphics->window(), kMinWindowWidth, kMinWindowHeight);
+  if (run->prefs->get_int(kFullscreenKey) == 1) run->set_fullscreen(true);
   world.audio().open_device();
   world.load_scene_now(scene);
 
-  const double period = 1.0 / options.fps;
-  const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
-  Uint64 last = SDL_GetPerformanceCounter();
+  FramePacer pacer(1.0 / options.fps);
   bool running = true;
   while (running && !run->done()) {
+    const double elapsed = pacer.wait();
     SDL_Event e;
     while (SDL_PollEvent(&e))
       if (!run->handle(e)) running = false;
-    const Uint64 now = SDL_GetPerformanceCounter();
-    run->frame(static_cast<float>(static_cast<double>(now - last) / ticks));
-    last = now;
-    // Fixed frame rate on any display: sleep most of the rest, then spin the last moment.
-    for (;;) {
-      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticks;
-      if (spent >= period) break;
-      if (period - spent > 0.002) SDL_Delay(static_cast<Uint32>((period - spent) * 1000.0) - 1);
-    }
+    if (running) run->frame(static_cast<float>(elapsed));
   }
   const int code = run->finish();
   world.audio().close_device();

@@ -67,6 +67,12 @@ std::optional<InputScript> parse_input_script(const std::string& text, std::stri
         e.pointer.phase = PointerPhase::Up;
         script.events.push_back(e);
       }
+    } else if (verb == "window") {
+      std::string name;
+      if (!(words >> name)) return bad("expected a window event");
+      e.window = window_event_from_name(name);
+      if (!e.window) return bad("expected focus-lost, focus-gained, minimized or restored");
+      script.events.push_back(e);
     } else {
       return bad("unknown event " + verb);
     }
@@ -82,7 +88,9 @@ std::optional<InputScript> parse_input_script(const std::string& text, std::stri
 void InputScript::queue_frame(long frame, Input& input, int width, int height) {
   while (next < events.size() && events[next].frame <= frame) {
     const ScriptedEvent& e = events[next++];
-    if (e.is_key) {
+    if (e.window) {
+      input.queue_window(*e.window);
+    } else if (e.is_key) {
       input.queue_key(e.key, e.down);
     } else {
       PointerEvent p = e.pointer;

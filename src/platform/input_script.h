@@ -8,6 +8,7 @@
 //   ... <frame> press <Key>                    down at <frame>, up at <frame>+1 <frame> pointer
 //   down|move|up <id> <x> <y> <frame> tap <x> <y>                    pointer 0 down at <frame>, up
 //   at <frame>+1
+//   <frame> window focus-lost|focus-gained|minimized|restored
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,7 +22,8 @@ struct ScriptedEvent {
   bool is_key = true;
   Key key = Key::Count;
   bool down = true;
-  PointerEvent pointer;  // position as fractions of the output
+  PointerEvent pointer;               // position as fractions of the output
+  std::optional<WindowEvent> window;  // a window event instead of a key or pointer
 };
 
 struct InputScript {

@@ -1,6 +1,7 @@
 #pragma once
 // The pause screen on "Canvas_pause": the back key or the pause and resume buttons stop and
-// restart the game's time; its menu button leaves for the main menu.
+// restart the game's time, and losing the window pauses a running game; its menu button leaves
+// for the main menu.
 #include "platform/script.h"
 
 class sc_pause_gameplay : public kilat::Script {
@@ -13,4 +14,8 @@ class sc_pause_gameplay : public kilat::Script {
   void panggil_pause_proses();
   /// Leaves for the main menu at once; the run record is not saved.
   void back_to_menu();
+
+ private:
+  /// The death screen or the sign panel is up: losing the window does not pause over them.
+  bool other_screen_up();
 };
