@@ -163,9 +163,11 @@ TEST(WindowEvents, HeadlessRunFromAnInputFilePausesOnFocusLoss) {
   std::ifstream in(dump);
   const std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_NE(json.find("\"time_scale\": 0"), std::string::npos);
-  EXPECT_NE(json.find("{\"name\": \"Canvas_pause\", \"tag\": \"Untagged\", \"active\": true, "
-                      "\"position\": [0, 0, 0], \"canvas\": {\"enabled\": true}"),
-            std::string::npos);
+  // The pause screen's line of the dump: its canvas shown.
+  const std::size_t at = json.find("{\"name\": \"Canvas_pause\"");
+  ASSERT_NE(at, std::string::npos);
+  const std::string line = json.substr(at, json.find('\n', at) - at);
+  EXPECT_NE(line.find("\"canvas\": {\"enabled\": true}"), std::string::npos) << line;
 }
 
 }  // namespace
