@@ -24,6 +24,8 @@ float noise(std::uint32_t n) {
 }
 
 constexpr int kBossW = 64, kBossH = 56;
+// Up and to the right of the body: see art_boss.h.
+constexpr Vec2 kBodyPivot{0.9f, 0.8f};
 constexpr int kHeadW = 30, kHeadH = 28;
 
 const Materials& boss_materials() {
@@ -108,20 +110,19 @@ kilat::Image boss_body_frame(int i) {
   c.capsule(centre + Vec2{15, -1}, centre + Vec2{13, -7}, 2.3f, 2.5f, 'R');
   c.disc(centre + Vec2{13, -8.5f}, 2.6f, 'M');
   c.disc(centre + Vec2{15, -1}, 1.8f, 'g');
-  // The near arm: a metal arm with a gold joint and a red bracer, and an open claw where the
-  // electric ball gathers.
+  // The near arm bends in front of the waist, where its open claw holds the electric ball.
   const Vec2 shoulder = centre + Vec2{-11, 8};
-  const Vec2 elbow = centre + Vec2{-17, -1};
-  const Vec2 wrist = centre + Vec2{-22, -11};
-  const Vec2 palm = centre + Vec2{-23.5f, -14.5f};
+  const Vec2 elbow = centre + Vec2{-17, -2};
+  const Vec2 wrist = centre + Vec2{-11, -7};
+  const Vec2 palm = centre + Vec2{-8, -5};
   c.capsule(shoulder, elbow, 2.6f, 2.3f, 'm');
   c.capsule(elbow, wrist, 2.4f, 2.6f, 'm');
   c.capsule(elbow + (wrist - elbow) * 0.35f, wrist, 2.8f, 3.0f, 'R');
   c.disc(elbow, 2.0f, 'g');
   c.disc(palm, 2.6f, 'M');
   for (int k = 0; k < 3; ++k) {
-    const float a = -40.0f + static_cast<float>(k) * 40;
-    c.capsule(palm, palm + kilat::rotate({-0.5f, -4.2f}, a), 0.9f, 0.4f, 'c');
+    const float a = -50.0f + static_cast<float>(k) * 50;
+    c.capsule(palm, palm + kilat::rotate({4.2f, 0.5f}, a), 0.9f, 0.4f, 'c');
   }
   for (const float side : {-1.0f, 1.0f}) {
     c.ellipse(centre + Vec2{side * 11, 10.5f}, 6.0f, 4.4f, 'R', side * -18);
@@ -135,7 +136,7 @@ kilat::Image boss_body_frame(int i) {
 kilat::AnimationClip build_boss_body() {
   std::vector<kilat::Image> frames;
   for (int i = 0; i < 4; ++i) frames.push_back(boss_body_frame(i));
-  return clip_of(frames, 6, true, {0.5f, 0.5f});
+  return clip_of(frames, 6, true, kBodyPivot);
 }
 
 kilat::Sprite build_boss_head() {
@@ -220,8 +221,12 @@ kilat::Sprite boss_head() {
   return sprite;
 }
 
+kilat::Vec2 boss_body_centre() {
+  return {(0.5f - kBodyPivot.x) * kBossW / 16, (0.5f - kBodyPivot.y) * kBossH / 16};
+}
+
 kilat::Vec2 boss_head_offset() {
-  return {0, 1.45f};
+  return boss_body_centre() + Vec2{0, 1.45f};
 }
 
 const kilat::AnimationClip& electric_ball() {

@@ -7,12 +7,16 @@
 namespace art {
 
 /// The boss's body hovering, seen from the front (wings, thruster flame), 4 frames looping;
-/// 64 x 56 px (4 x 3.5 units), pivot {0.5, 0.5}. Its open claw, where the electric ball charges,
-/// sits 1.6 units left of and 1.2 units below the pivot.
+/// 64 x 56 px (4 x 3.5 units), pivot {0.9, 0.8}: the boss's position lies up and to the right
+/// of its body, so that a boss placed at the view's top-right corner shows whole. Its open claw,
+/// where the electric ball charges in front of its waist, sits 1.6 units left of and 1.2 units
+/// below the pivot.
 [[nodiscard]] const kilat::AnimationClip& boss_body();
 /// The boss's oni head, 30 x 28 px (1.875 x 1.75 units), pivot {0.5, 0.5}; place it at
 /// `boss_head_offset()` from the body's pivot.
 [[nodiscard]] kilat::Sprite boss_head();
+/// Where the middle of the body sits from the body's pivot, in units.
+[[nodiscard]] kilat::Vec2 boss_body_centre();
 /// Where the head's pivot sits from the body's pivot, in units.
 [[nodiscard]] kilat::Vec2 boss_head_offset();
 

@@ -11,6 +11,8 @@ class AudioPlayer;
 
 class sc_bola_listrik : public kilat::Script {
  public:
+  KILAT_FIELDS(KILAT_FIELD(sc_bola_listrik, statTembak), KILAT_FIELD(sc_bola_listrik, delayTembak))
+
   bool statTembak = false;  // launched
   kilat::Vec3 dir;          // unit flight direction, fixed at launch
   int delayTembak = 100;    // frames of charging left

@@ -13,6 +13,14 @@ class SpriteRenderer;
 
 class sc_boss1 : public kilat::Script {
  public:
+  KILAT_FIELDS(KILAT_FIELD(sc_boss1, darah_boss1), KILAT_FIELD(sc_boss1, darahAwalBoss),
+               KILAT_FIELD(sc_boss1, statMati), KILAT_FIELD(sc_boss1, statNaik),
+               KILAT_FIELD(sc_boss1, hitung), KILAT_FIELD(sc_boss1, delayTembak),
+               KILAT_FIELD(sc_boss1, camHalfHeight), KILAT_FIELD(sc_boss1, camHalfWidth),
+               KILAT_FIELD(sc_boss1, max_soul), KILAT_FIELD(sc_boss1, hit_plus_sword),
+               KILAT_FIELD(sc_boss1, hit_plus_shuriken), KILAT_FIELD(sc_boss1, hit_plus_jumpkick),
+               KILAT_FIELD(sc_boss1, hit_plus_jutsu))
+
   float camHalfHeight = 0;  // set at start from the main camera
   float camHalfWidth = 0;
   bool statNaik = false;  // drift direction: true drifts down

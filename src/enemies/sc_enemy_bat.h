@@ -11,6 +11,12 @@ class CircleCollider;
 
 class sc_enemy_bat : public kilat::Script {
  public:
+  KILAT_FIELDS(KILAT_FIELD(sc_enemy_bat, darah_bat), KILAT_FIELD(sc_enemy_bat, max_soul),
+               KILAT_FIELD(sc_enemy_bat, hit_plus_sword),
+               KILAT_FIELD(sc_enemy_bat, hit_plus_shuriken),
+               KILAT_FIELD(sc_enemy_bat, hit_plus_jumpkick),
+               KILAT_FIELD(sc_enemy_bat, hit_plus_jutsu))
+
   int darah_bat = 10;
   kilat::Template preParticle;  // the soul pickup
   kilat::Obj parSoul;           // the last soul released

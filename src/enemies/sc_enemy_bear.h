@@ -12,6 +12,12 @@ class BoxCollider;
 
 class sc_enemy_bear : public kilat::Script {
  public:
+  KILAT_FIELDS(KILAT_FIELD(sc_enemy_bear, darah_beruang), KILAT_FIELD(sc_enemy_bear, lockPos),
+               KILAT_FIELD(sc_enemy_bear, max_soul), KILAT_FIELD(sc_enemy_bear, hit_plus_sword),
+               KILAT_FIELD(sc_enemy_bear, hit_plus_shuriken),
+               KILAT_FIELD(sc_enemy_bear, hit_plus_jumpkick),
+               KILAT_FIELD(sc_enemy_bear, hit_plus_jutsu))
+
   kilat::Animator* anim = nullptr;  // its own, taken at start
   float lockPos = 0;                // degrees, about all three axes, every frame
   int darah_beruang = 50;

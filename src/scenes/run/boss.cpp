@@ -50,7 +50,7 @@ Template boss_template() {
             boss.headSprite->sprite = art::boss_head();
             boss.headSprite->sorting_layer = "Enemies";
             boss.headSprite->sorting_order = 6;
-            o.add<BoxCollider>(Vec2{3.0f, 2.4f}).set_trigger(true);
+            o.add<BoxCollider>(Vec2{3.0f, 2.4f}, art::boss_body_centre()).set_trigger(true);
             boss.preParticle = soul_template();
             boss.preExplode = boss_explosion_template();
             boss.bolaListrik = electric_ball_template();
