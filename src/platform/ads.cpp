@@ -7,6 +7,7 @@
 #include "platform/graphics.h"
 #include "platform/interstitial_ad.h"
 #include "platform/log.h"
+#include "platform/world.h"
 
 namespace kilat {
 
@@ -82,7 +83,7 @@ void draw_frame(Graphics& graphics, Rect box, float thickness, Color color) {
 
 // ---------------------------------------------------------------- AdsService
 
-AdsService::AdsService(World&) {}
+AdsService::AdsService(World& world) : world_(world) {}
 
 AdsService::~AdsService() {
   // Handles kept past the world do nothing from now on.
@@ -110,6 +111,9 @@ void AdsService::remove(InterstitialAd& interstitial) {
 void AdsService::advance(float real_seconds) {
   for (BannerAd* banner : banners_) banner->advance(real_seconds);
   for (InterstitialAd* interstitial : interstitials_) interstitial->advance(real_seconds);
+  const Input& input = world_.input();
+  if (input.key_pressed(Key::Return) || input.key_pressed(Key::Space))
+    if (InterstitialAd* top = topmost()) top->close();
 }
 
 void AdsService::draw(Graphics& graphics) {

@@ -111,7 +111,8 @@ class AdsService {
   /// An interstitial of that unit; not loaded at first.
   std::shared_ptr<InterstitialAd> create_interstitial(std::string_view unit);
 
-  /// Advances simulated loads by real seconds.
+  /// Advances simulated loads by real seconds. Enter or Space pressed in this frame closes the
+  /// card on top, so that the keyboard has its close control too.
   void advance(float real_seconds);
   /// Draws the visible banners, then the shown interstitials, over everything else.
   void draw(Graphics& graphics);
@@ -135,6 +136,7 @@ class AdsService {
  private:
   [[nodiscard]] InterstitialAd* topmost() const;
 
+  World& world_;
   std::vector<BannerAd*> banners_;
   std::vector<InterstitialAd*> interstitials_;
   std::uint64_t show_order_ = 0;

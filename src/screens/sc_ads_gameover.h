@@ -10,6 +10,7 @@
 class sc_ads_gameover : public kilat::Script {
  public:
   KILAT_MESSAGES(kilat::receive<&sc_ads_gameover::destroy_interstitial>("destroy_interstitial"))
+  KILAT_FIELDS(KILAT_FIELD(sc_ads_gameover, shown))
 
   std::shared_ptr<kilat::InterstitialAd> interstitial;
   bool shown = false;

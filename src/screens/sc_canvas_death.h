@@ -14,6 +14,7 @@ class AudioPlayer;
 class sc_canvas_death : public kilat::Script {
  public:
   KILAT_MESSAGES(kilat::receive<&sc_canvas_death::load_info_canvas_death>("load_info_canvas_death"))
+  KILAT_FIELDS(KILAT_FIELD(sc_canvas_death, hargaRevive))
 
   kilat::Animator* animHero = nullptr;
   /// Hearts that the next revive costs; 1 again at every load of the run.

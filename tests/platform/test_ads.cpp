@@ -188,6 +188,28 @@ TEST_F(AdsTest, AdsInterstitialCloseControlHidesItAndSwallowsPresses) {
   EXPECT_EQ(presses, 2);
 }
 
+// The keyboard's close control: Enter or Space close the card on top, one card per press.
+TEST_F(AdsTest, AdsInterstitialClosesByEnterOrSpace) {
+  auto first = world.ads().create_interstitial("first");
+  auto second = world.ads().create_interstitial("second");
+  first->load(AdRequest{});
+  second->load(AdRequest{});
+  frames(48);
+  first->show();
+  second->show();
+  world.input().queue_key(Key::Left, true);  // other keys leave the cards alone
+  frames(1);
+  EXPECT_TRUE(second->is_showing());
+  world.input().queue_key(Key::Return, true);
+  frames(1);
+  EXPECT_FALSE(second->is_showing());
+  EXPECT_TRUE(first->is_showing());
+  world.input().queue_key(Key::Space, true);
+  frames(1);
+  EXPECT_FALSE(first->is_showing());
+  EXPECT_FALSE(world.ads().covers_screen());
+}
+
 TEST_F(AdsTest, AdsInterstitialCardDrawsOverTheUi) {
   GameObject& root = world.create_object("Canvas");
   root.add<Canvas>().sort_order = 100;
