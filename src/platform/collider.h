@@ -80,6 +80,7 @@ class Collider : public Component {
   const GameObject* parent_seen_ = nullptr;
   Vec2 own_position_;  // the object's pose the own body was last put at
   float own_angle_ = 0;
+  float searched_at_[4] = {};  // its body's transform (p, q) at the last trigger search
   friend class PhysicsWorld;
 };
 

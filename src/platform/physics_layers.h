@@ -42,6 +42,7 @@ class CollisionMatrix {
   [[nodiscard]] bool layers_collide(int a, int b) const {
     return layer_bit(a) != 0 && (rows_[static_cast<std::size_t>(a)] & layer_bit(b)) != 0;
   }
+  friend bool operator==(const CollisionMatrix&, const CollisionMatrix&) = default;
 
  private:
   std::array<std::uint32_t, physics_layers::kCount> rows_{};

@@ -34,6 +34,14 @@ std::uint64_t pair_key(std::uint32_t lower_id, std::uint32_t higher_id) {
   return (static_cast<std::uint64_t>(lower_id) << 32) | higher_id;
 }
 
+// Layer pairs are numbered so that a pair found in one can be carried over without a test.
+int layer_pair_index(int a, int b) {
+  return a < b ? a * physics_layers::kCount + b : b * physics_layers::kCount + a;
+}
+
+// Below this many box tests a layer pair is searched pair by pair; above, by a sweep along x.
+constexpr std::size_t kDirectTests = 2048;
+
 // Solid contacts follow the layer matrix; triggers never get Box2D contacts, since their
 // overlaps are found by our own test for every kind of pair.
 class LayerFilter final : public b2ContactFilter {
@@ -110,7 +118,7 @@ PhysicsWorld::~PhysicsWorld() = default;
 void PhysicsWorld::step(float step_seconds) {
   sync();
   b2_->Step(step_seconds, kVelocityIterations, kPositionIterations);
-  write_back();
+  write_back(step_seconds);
   find_collisions();
   find_triggers();
 }
@@ -119,15 +127,61 @@ void PhysicsWorld::sync() {
   for (RigidBody* body : bodies_) sync_body(*body);
   for (Collider* collider : colliders_) sync_collider(*collider);
   for (RigidBody* body : bodies_)
-    if (body->mass_dirty_) apply_mass(*body);
+    if (body->mass_dirty_) {
+      apply_mass(*body);
+      refresh_detached(*body);
+    }
+  gather_members();
   dirty_ = false;
+}
+
+bool PhysicsWorld::detached(const Collider& collider) {
+  if (collider.host_ != nullptr) return collider.host_->detached_;
+  return collider.own_body_ != nullptr && !collider.own_body_->IsEnabled();
+}
+
+void PhysicsWorld::refresh_detached(RigidBody& body) {
+  b2Body& b2 = *body.body_;
+  bool solid = false;
+  for (const b2Fixture* f = b2.GetFixtureList(); f != nullptr && !solid; f = f->GetNext())
+    solid = !f->IsSensor();
+  body.detached_ = body.type_ != RigidBody::BodyType::Dynamic && !solid;
+  const bool enable = body.simulated_ && !body.detached_;
+  if (b2.IsEnabled() != enable) b2.SetEnabled(enable);
+}
+
+// Box2D does not move a disabled body; a detached kinematic one moves by its velocity here.
+void PhysicsWorld::integrate_detached(RigidBody& body, float step_seconds) {
+  b2Body& b2 = *body.body_;
+  const b2Vec2 v = b2.GetLinearVelocity();
+  const float w = b2.GetAngularVelocity();
+  if (v.x == 0 && v.y == 0 && w == 0) return;
+  b2.SetTransform(b2.GetPosition() + step_seconds * v, b2.GetAngle() + step_seconds * w);
+}
+
+void PhysicsWorld::gather_members() {
+  for (auto& list : members_next_) list.clear();
+  for (Collider* collider : colliders_)
+    if (collider->in_play_)
+      members_next_[static_cast<std::size_t>(collider->layer_)].push_back(collider);
+  present_layers_.clear();
+  for (std::size_t layer = 0; layer < members_.size(); ++layer) {
+    if (members_next_[layer] != members_[layer]) layers_changed_ |= 1u << layer;
+    members_[layer].swap(members_next_[layer]);
+    if (members_[layer].empty()) continue;
+    present_layers_.push_back(static_cast<int>(layer));
+    triggers_in_layer_[layer] = static_cast<int>(std::count_if(
+        members_[layer].begin(), members_[layer].end(), [](Collider* c) { return c->trigger_; }));
+  }
 }
 
 void PhysicsWorld::sync_body(RigidBody& body) {
   GameObject& object = body.object();
   b2Body& b2 = *body.body_;
   const bool simulated = body.enabled() && object.active();
-  if (b2.IsEnabled() != simulated) b2.SetEnabled(simulated);
+  body.simulated_ = simulated;
+  const bool enable = simulated && !body.detached_;
+  if (b2.IsEnabled() != enable) b2.SetEnabled(enable);
   if (!simulated) return;
   const Vec2 position = object.position().xy();
   const float angle = object.rotation().z;
@@ -141,7 +195,7 @@ void PhysicsWorld::sync_body(RigidBody& body) {
   // Box2D solves an island for every awake kinematic body, even a still one moved only by its
   // transform; asleep it costs nothing. Contacts with awake dynamic bodies and our own trigger
   // test do not depend on it, and set_velocity wakes it.
-  if (b2.GetType() == b2_kinematicBody && b2.IsAwake() &&
+  if (enable && b2.GetType() == b2_kinematicBody && b2.IsAwake() &&
       b2.GetLinearVelocity().LengthSquared() == 0 && b2.GetAngularVelocity() == 0)
     b2.SetAwake(false);
 }
@@ -178,6 +232,7 @@ void PhysicsWorld::sync_collider(Collider& collider) {
       def.type = b2_staticBody;
       def.position = {position.x, position.y};
       def.angle = deg_to_rad(angle);
+      def.enabled = !collider.trigger_;  // a lone trigger needs no place in Box2D's broad phase
       collider.own_body_ = b2_->CreateBody(&def);
     } else if (position != collider.own_position_ || angle != collider.own_angle_) {
       collider.own_body_->SetTransform({position.x, position.y}, deg_to_rad(angle));
@@ -186,12 +241,18 @@ void PhysicsWorld::sync_collider(Collider& collider) {
     collider.own_angle_ = angle;
     body = collider.own_body_;
   }
-  if (collider.needs_build_ || *at != collider.built_at_) rebuild(collider, *body, *at);
+  if (collider.needs_build_ || *at != collider.built_at_) {
+    rebuild(collider, *body, *at);
+    if (collider.own_body_ != nullptr && collider.own_body_->IsEnabled() == collider.trigger_)
+      collider.own_body_->SetEnabled(!collider.trigger_);
+  }
   if (object.layer() != collider.layer_) {
+    layers_changed_ |= layer_bit(collider.layer_) | layer_bit(object.layer());
     collider.layer_ = object.layer();
     for (b2Fixture* fixture : collider.fixtures_) fixture->Refilter();
   }
-  collider.in_play_ = !collider.fixtures_.empty() && body->IsEnabled();
+  collider.in_play_ =
+      !collider.fixtures_.empty() && (collider.host_ == nullptr || collider.host_->simulated_);
 }
 
 void PhysicsWorld::rebuild(Collider& collider, b2Body& body, const ShapePlacement& at) {
@@ -206,6 +267,7 @@ void PhysicsWorld::rebuild(Collider& collider, b2Body& body, const ShapePlacemen
   collider.add_shapes(body, def, at);
   collider.built_at_ = at;
   collider.needs_build_ = false;
+  layers_changed_ |= layer_bit(collider.layer_);
   if (collider.host_ != nullptr) collider.host_->mass_dirty_ = true;
 }
 
@@ -218,6 +280,7 @@ void PhysicsWorld::drop_fixtures(Collider& collider) {
   collider.fixtures_.clear();
   collider.needs_build_ = true;
   collider.in_play_ = false;
+  layers_changed_ |= layer_bit(collider.layer_);
 }
 
 void PhysicsWorld::apply_mass(RigidBody& body) {
@@ -237,11 +300,12 @@ void PhysicsWorld::apply_mass(RigidBody& body) {
   b2.SetMassData(&data);
 }
 
-void PhysicsWorld::write_back() {
+void PhysicsWorld::write_back(float step_seconds) {
   for (RigidBody* body : bodies_) {
     b2Body& b2 = *body->body_;
-    if (body->type_ == RigidBody::BodyType::Static || !b2.IsEnabled() || world_.is_gone(*body))
+    if (body->type_ == RigidBody::BodyType::Static || !body->simulated_ || world_.is_gone(*body))
       continue;
+    if (body->detached_) integrate_detached(*body, step_seconds);
     const Vec2 position{b2.GetPosition().x, b2.GetPosition().y};
     const float angle = b2.GetAngle();
     if (position == body->body_position_ && angle == body->body_angle_) continue;
@@ -295,30 +359,95 @@ void PhysicsWorld::find_collisions() {
       touching_.push_back(touch_found_[i].pair);
 }
 
-void PhysicsWorld::find_triggers() {
-  trigger_found_.clear();
-  for (Collider* trigger : colliders_) {
-    if (!trigger->trigger_ || !trigger->in_play_) continue;
-    for (b2Fixture* fixture : trigger->fixtures_) {
-      const b2Body* body = fixture->GetBody();
-      query_box(*b2_, fixture->GetAABB(0), [&](b2Fixture* candidate) {
-        Collider* other = collider_of(candidate);
-        if (other == trigger || !other->in_play_) return true;
-        if (other->trigger_ && other->id_ < trigger->id_) return true;  // found from its side
-        if (candidate->GetBody() == body) return true;
-        if (trigger->host_ == nullptr && other->host_ == nullptr) return true;
-        if (!layers_.layers_collide(trigger->object().layer(), other->object().layer()))
-          return true;
-        if (!b2TestOverlap(fixture->GetShape(), 0, candidate->GetShape(), 0, body->GetTransform(),
-                           candidate->GetBody()->GetTransform()))
-          return true;
-        Collider* a = trigger->id_ < other->id_ ? trigger : other;
-        Collider* b = a == trigger ? other : trigger;
-        trigger_found_.push_back({pair_key(a->id_, b->id_), a, b});
-        return true;
-      });
+void PhysicsWorld::gather_parts() {
+  for (int layer : present_layers_) {
+    auto& parts = parts_[static_cast<std::size_t>(layer)];
+    parts.clear();
+    for (Collider* collider : members_[static_cast<std::size_t>(layer)]) {
+      const b2Transform& xf = collider->fixtures_.front()->GetBody()->GetTransform();
+      float* at = collider->searched_at_;
+      if (at[0] != xf.p.x || at[1] != xf.p.y || at[2] != xf.q.s || at[3] != xf.q.c) {
+        layers_changed_ |= layer_bit(layer);
+        at[0] = xf.p.x;
+        at[1] = xf.p.y;
+        at[2] = xf.q.s;
+        at[3] = xf.q.c;
+      }
+      for (b2Fixture* fixture : collider->fixtures_) {
+        b2AABB box;
+        fixture->GetShape()->ComputeAABB(&box, xf, 0);
+        parts.push_back({box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y,
+                         collider, fixture});
+      }
     }
   }
+}
+
+void PhysicsWorld::test_parts(const Part& p, const Part& q, int layers) {
+  if (p.x0 > q.x1 || q.x0 > p.x1 || p.y0 > q.y1 || q.y0 > p.y1) return;
+  Collider* a = p.collider;
+  Collider* b = q.collider;
+  if (a == b || (!a->trigger_ && !b->trigger_)) return;
+  if (a->host_ == nullptr && b->host_ == nullptr) return;
+  const b2Body* body_a = p.fixture->GetBody();
+  const b2Body* body_b = q.fixture->GetBody();
+  if (body_a == body_b) return;
+  if (!b2TestOverlap(p.fixture->GetShape(), 0, q.fixture->GetShape(), 0, body_a->GetTransform(),
+                     body_b->GetTransform()))
+    return;
+  if (a->id_ > b->id_) std::swap(a, b);
+  trigger_found_.push_back({pair_key(a->id_, b->id_), a, b, layers});
+}
+
+void PhysicsWorld::search(std::vector<Part>& a, std::vector<Part>& b, bool same, int layers) {
+  const std::size_t tests = same ? a.size() * a.size() / 2 : a.size() * b.size();
+  if (tests <= kDirectTests) {
+    for (std::size_t i = 0; i < a.size(); ++i)
+      for (std::size_t j = same ? i + 1 : 0; j < b.size(); ++j) test_parts(a[i], b[j], layers);
+    return;
+  }
+  auto by_left = [](const Part& x, const Part& y) { return x.x0 < y.x0; };
+  std::sort(a.begin(), a.end(), by_left);
+  if (!same) std::sort(b.begin(), b.end(), by_left);
+  // Two parts overlap along x only if one starts inside the other; each case is walked once.
+  if (same) {
+    for (std::size_t i = 0; i < a.size(); ++i)
+      for (std::size_t j = i + 1; j < a.size() && a[j].x0 <= a[i].x1; ++j)
+        test_parts(a[i], a[j], layers);
+    return;
+  }
+  auto starts_inside = [&](std::vector<Part>& outer, std::vector<Part>& inner, bool from_equal) {
+    for (const Part& p : outer) {
+      auto it = from_equal ? std::lower_bound(inner.begin(), inner.end(), p, by_left)
+                           : std::upper_bound(inner.begin(), inner.end(), p, by_left);
+      for (; it != inner.end() && it->x0 <= p.x1; ++it) test_parts(p, *it, layers);
+    }
+  };
+  starts_inside(a, b, true);
+  starts_inside(b, a, false);
+}
+
+void PhysicsWorld::find_triggers() {
+  trigger_found_.clear();
+  gather_parts();
+  for (std::size_t i = 0; i < present_layers_.size(); ++i) {
+    const int la = present_layers_[i];
+    const auto sa = static_cast<std::size_t>(la);
+    for (std::size_t j = i; j < present_layers_.size(); ++j) {
+      const int lb = present_layers_[j];
+      const auto sb = static_cast<std::size_t>(lb);
+      if (!layers_.layers_collide(la, lb)) continue;
+      if (triggers_in_layer_[sa] + (la == lb ? 0 : triggers_in_layer_[sb]) == 0) continue;
+      const int layers = layer_pair_index(la, lb);
+      if ((layers_changed_ & (layer_bit(la) | layer_bit(lb))) == 0) {
+        for (const Pair& pair : trigger_pairs_)
+          if (pair.layers == layers) trigger_found_.push_back(pair);
+        continue;
+      }
+      search(parts_[sa], parts_[sb], la == lb, layers);
+    }
+  }
+  layers_changed_ = 0;
   std::sort(trigger_found_.begin(), trigger_found_.end(),
             [](const Pair& x, const Pair& y) { return x.key < y.key; });
   trigger_found_.erase(std::unique(trigger_found_.begin(), trigger_found_.end(),
@@ -391,6 +520,25 @@ Collider* PhysicsWorld::overlap_circle(Vec2 centre, float radius, std::uint32_t 
       found = collider;
     return true;
   });
+  // Detached colliders are not in Box2D's tree: test them here.
+  for (int layer : present_layers_) {
+    if ((mask & layer_bit(layer)) == 0) continue;
+    for (Collider* collider : members_[static_cast<std::size_t>(layer)]) {
+      if (!detached(*collider) || (found != nullptr && collider->id_ >= found->id_) ||
+          !queryable(*collider))
+        continue;
+      for (b2Fixture* fixture : collider->fixtures_) {
+        const b2Transform& xf = fixture->GetBody()->GetTransform();
+        b2AABB shape_box;
+        fixture->GetShape()->ComputeAABB(&shape_box, xf, 0);
+        if (b2TestOverlap(box, shape_box) &&
+            b2TestOverlap(&circle, 0, fixture->GetShape(), 0, origin, xf)) {
+          found = collider;
+          break;
+        }
+      }
+    }
+  }
   return found;
 }
 
@@ -412,11 +560,41 @@ bool PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance, std::uin
   };
   RayAdapter<decltype(report)> adapter(report);
   b2_->RayCast(&adapter, {origin.x, origin.y}, {end.x, end.y});
+  // Detached colliders are not in Box2D's tree: cast against their shapes here.
+  b2RayCastInput input;
+  input.p1 = {origin.x, origin.y};
+  input.p2 = {end.x, end.y};
+  for (int layer : present_layers_) {
+    if ((mask & layer_bit(layer)) == 0) continue;
+    for (Collider* collider : members_[static_cast<std::size_t>(layer)]) {
+      if (!detached(*collider) || !queryable(*collider)) continue;
+      for (b2Fixture* fixture : collider->fixtures_) {
+        input.maxFraction = found ? hit.fraction : 1.0f;
+        b2RayCastOutput out;
+        if (!fixture->RayCast(&out, input, 0)) continue;
+        const b2Vec2 point = input.p1 + out.fraction * (input.p2 - input.p1);
+        hit = {collider,
+               {point.x, point.y},
+               {out.normal.x, out.normal.y},
+               out.fraction * distance,
+               out.fraction};
+        found = true;
+      }
+    }
+  }
   return found;
 }
 
 void PhysicsWorld::set_layers_collide(int a, int b, bool collide) {
-  layers_.set_layers_collide(a, b, collide);
+  CollisionMatrix layers = layers_;
+  layers.set_layers_collide(a, b, collide);
+  set_collision_matrix(layers);
+}
+
+void PhysicsWorld::set_collision_matrix(const CollisionMatrix& layers) {
+  if (layers == layers_) return;
+  layers_ = layers;
+  layers_changed_ = kAllLayers;
   for (Collider* collider : colliders_)
     for (b2Fixture* fixture : collider->fixtures_) fixture->Refilter();
 }
@@ -429,7 +607,7 @@ void PhysicsWorld::add_body(RigidBody& body, const b2BodyDef& def) {
   const Vec3 position = object.position();
   placed.position = {position.x, position.y};
   placed.angle = deg_to_rad(object.rotation().z);
-  placed.enabled = body.enabled() && object.active();
+  placed.enabled = false;  // detached until it is dynamic or carries a solid collider
   body.body_ = b2_->CreateBody(&placed);
   body.object_position_ = position.xy();
   body.object_angle_ = object.rotation().z;
@@ -480,6 +658,8 @@ void PhysicsWorld::remove_collider(Collider& collider) {
   colliders_[collider.index_] = last;
   last->index_ = collider.index_;
   colliders_.pop_back();
+  if (std::erase(members_[static_cast<std::size_t>(collider.layer_)], &collider) > 0)
+    layers_changed_ |= layer_bit(collider.layer_);
   auto involves = [&](const Pair& p) { return p.a == &collider || p.b == &collider; };
   std::erase_if(touching_, involves);
   for (auto* events : {&pending_, &delivering_})

@@ -3,6 +3,12 @@
 // transform, Box2D steps, dynamic bodies write their pose back, and the step's contacts are
 // collected: collision begin for touching solid colliders, trigger begin / continue / end from
 // our own overlap tests. The events are delivered after the step, to the scripts of both objects.
+//
+// Cost: bodies that are not dynamic and carry only triggers stay out of Box2D's broad phase and
+// islands, so moving them by their transform costs only their pose. The trigger search groups the
+// colliders by layer and tests only layer pairs that meet, from the smaller side; a layer pair in
+// which nothing moved or changed since the last step keeps its overlaps without a test.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -14,6 +20,7 @@
 class b2Body;
 class b2Contact;
 class b2ContactFilter;
+class b2Fixture;
 class b2World;
 struct b2BodyDef;
 
@@ -59,12 +66,21 @@ class PhysicsWorld {
   void set_layers_collide(int a, int b, bool collide);
   /// True when colliders on layers a and b meet.
   [[nodiscard]] bool layers_collide(int a, int b) const { return layers_.layers_collide(a, b); }
+  /// Replaces the whole matrix of which layers meet.
+  void set_collision_matrix(const CollisionMatrix& layers);
 
  private:
   struct Pair {
     std::uint64_t key;  // the two colliders' ids, lower first
     Collider* a;        // the lower id
     Collider* b;
+    int layers = 0;  // the pair of layers it was found in, as layer_pair_index gives it
+  };
+  // One fixture of a collider in play, with its world box as of this step.
+  struct Part {
+    float x0, y0, x1, y1;
+    Collider* collider;
+    b2Fixture* fixture;
   };
   struct Touch {
     Pair pair;
@@ -94,9 +110,16 @@ class PhysicsWorld {
   void rebuild(Collider& collider, b2Body& body, const ShapePlacement& at);
   void drop_fixtures(Collider& collider);
   void apply_mass(RigidBody& body);
-  void write_back();
+  void write_back(float step_seconds);
   void find_collisions();
   void find_triggers();
+  void gather_parts();
+  void search(std::vector<Part>& a, std::vector<Part>& b, bool same, int layers);
+  void test_parts(const Part& p, const Part& q, int layers);
+  void refresh_detached(RigidBody& body);
+  void integrate_detached(RigidBody& body, float step_seconds);
+  void gather_members();
+  [[nodiscard]] static bool detached(const Collider& collider);
   void set_host(Collider& collider, RigidBody* host);
   void rehost_subtree(GameObject& object);
   [[nodiscard]] RigidBody* host_for(const Collider& collider, const RigidBody* excluded) const;
@@ -113,6 +136,14 @@ class PhysicsWorld {
   std::vector<Collider*> colliders_;
   std::uint32_t next_id_ = 1;
   bool dirty_ = false;
+  // In-play colliders by layer as of the last sync, their parts as of the last search, how many
+  // of them are triggers, and the layers whose members or places changed since that search.
+  std::array<std::vector<Collider*>, physics_layers::kCount> members_;
+  std::array<std::vector<Part>, physics_layers::kCount> parts_;
+  std::array<int, physics_layers::kCount> triggers_in_layer_{};
+  std::array<std::vector<Collider*>, physics_layers::kCount> members_next_;
+  std::vector<int> present_layers_;
+  std::uint32_t layers_changed_ = kAllLayers;
   // Sorted by key; the found lists are rebuilt every step, their capacity kept.
   std::vector<Pair> trigger_pairs_;
   std::vector<Pair> trigger_found_;

@@ -65,8 +65,12 @@ class RigidBody : public Component {
 
   // Kept by PhysicsWorld.
   b2Body* body_ = nullptr;
-  std::size_t index_ = 0;  // place in PhysicsWorld's list
-  bool mass_dirty_ = true;
+  std::size_t index_ = 0;   // place in PhysicsWorld's list
+  bool mass_dirty_ = true;  // also: its fixtures changed, so whether it is detached may have
+  // Not dynamic and carrying only triggers: kept disabled in Box2D, out of its broad phase and
+  // islands, so that moving it costs only its pose. Our own trigger search and queries see it.
+  bool detached_ = true;
+  bool simulated_ = false;  // enabled on an active object, as of the last sync
   // The object's pose and the b2Body's pose as last matched, to see who moved since.
   Vec2 object_position_;
   float object_angle_ = 0;  // degrees

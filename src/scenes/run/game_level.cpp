@@ -14,6 +14,7 @@
 #include "scenes/run/chunks.h"
 #include "scenes/run/hero_setup.h"
 #include "scenes/run/run_hud.h"
+#include "scenes/run/run_layers.h"
 #include "state/names.h"
 #include "world/Sc_bggame.h"
 #include "world/sc_bground1.h"
@@ -50,6 +51,7 @@ void build_drifting_pieces(World& world) {
 }  // namespace
 
 void build_game_level(World& world) {
+  set_run_layers(world);
   GameObject& hero = build_hero(world, {0, kSurface + 0.5f, 0});
 
   GameObject& cam = world.create_object(n(objects::kMainCamera));
