@@ -18,6 +18,7 @@
 #include "platform/audio_system.h"
 #include "platform/command_line.h"
 #include "platform/frame_pacer.h"
+#include "platform/frame_stats.h"
 #include "platform/input_script.h"
 #include "platform/key_bindings.h"
 #include "platform/log.h"
@@ -33,6 +34,14 @@
 
 namespace kilat {
 namespace {
+
+using Clock = std::chrono::steady_clock;
+// Taken while the program's statics are set up, before main: the start of "start to first frame".
+const Clock::time_point kProgramStart = Clock::now();
+
+double ms_between(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double, std::milli>(to - from).count();
+}
 
 // Our own stored key: 1 while the player wants desktop fullscreen.
 constexpr std::string_view kFullscreenKey = "kilat_fullscreen";
@@ -82,6 +91,7 @@ struct Run {
   InputScript script;
   std::unique_ptr<SoundMute> mute;
   RedrawGate redraw;
+  FrameStats stats;
   bool mouse_down = false;
   bool window_changed = false;  // resized, uncovered or fullscreen since the last drawn frame
 
@@ -173,13 +183,19 @@ struct Run {
     const long next = world.time().frame_count + 1;
     script.queue_frame(next, world.input(), graphics ? graphics->width() : options.width,
                        graphics ? graphics->height() : options.height);
+    const Clock::time_point begin = Clock::now();
     world.advance(dt);
     react_to_player(world, *mute);
-    if (graphics && !options.headless && draw_due()) {
+    const Clock::time_point advanced = Clock::now();
+    if (graphics && (options.headless ? options.draw : draw_due())) {
       world.render().draw(*graphics);
       graphics->present();
     }
+    const Clock::time_point drawn = Clock::now();
     world.finish_frame();
+    const Clock::time_point end = Clock::now();
+    stats.record(ms_between(begin, advanced) + ms_between(drawn, end), ms_between(advanced, drawn));
+    if (world.time().frame_count == 1) stats.set_first_frame_ms(ms_between(kProgramStart, end));
   }
 
   bool draw_due() {
@@ -206,15 +222,24 @@ struct Run {
       }
     }
     if (!options.dump_file.empty()) {
-      const std::string json =
-          dump_scene_json(world, graphics ? graphics->width() : options.width,
-                          graphics ? graphics->height() : options.height);
+      const std::string json = dump_scene_json(world, graphics ? graphics->width() : options.width,
+                                               graphics ? graphics->height() : options.height);
       if (options.dump_file == "-") {
         std::cout << json << std::endl;
       } else if (std::ofstream out(options.dump_file); out) {
         out << json << "\n";
       } else {
         std::cerr << "kilat: cannot write " << options.dump_file << "\n";
+        code = 1;
+      }
+    }
+    if (!options.stats_file.empty()) {
+      if (options.stats_file == "-") {
+        std::cout << stats.json() << std::endl;
+      } else if (std::ofstream out(options.stats_file); out) {
+        out << stats.json() << "\n";
+      } else {
+        std::cerr << "kilat: cannot write " << options.stats_file << "\n";
         code = 1;
       }
     }
@@ -265,6 +290,7 @@ int run_app(const AppSetup& setup, const std::vector<std::string>& args) {
 
   ScratchPrefs scratch_prefs;  // outlives the run and its store
   auto run = std::make_unique<Run>(options);
+  if (options.frames >= 0) run->stats.reserve(options.frames);
   if (!options.input_file.empty()) {
     std::ifstream in(options.input_file);
     if (!in) {
@@ -320,6 +346,7 @@ int run_app(const AppSetup& setup, const std::vector<std::string>& args) {
 
   const float frame_time = 1.0f / static_cast<float>(options.fps);
   if (options.headless) {
+    if (options.draw) run->graphics = SdlGraphics::offscreen(options.width, options.height);
     world.load_scene_now(scene);
     while (!run->done()) run->frame(frame_time);
     return run->finish();

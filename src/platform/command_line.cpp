@@ -38,6 +38,8 @@ std::string usage_text() {
          "  --reset WHAT        start over: missions (claims), history (statistics and\n"
          "                      currencies), upgrades (levels and items), currency, or all\n"
          "  --cheat             developer tool: 10000 souls and 1000 crystals\n"
+         "  --stats FILE        JSON frame timings at exit (- for stdout)\n"
+         "  --draw              headless runs draw every frame off screen\n"
          "  --help              this text\n";
 }
 
@@ -78,6 +80,10 @@ ParseResult parse_command_line(const std::vector<std::string>& args) {
       if (!value(o.input_file) || o.input_file.empty()) return fail("--input needs a file");
     } else if (a == "--dump") {
       if (!value(o.dump_file) || o.dump_file.empty()) return fail("--dump needs a file or -");
+    } else if (a == "--stats") {
+      if (!value(o.stats_file) || o.stats_file.empty()) return fail("--stats needs a file or -");
+    } else if (a == "--draw") {
+      o.draw = true;
     } else if (a == "--log") {
       if (!value(o.log_file) || o.log_file.empty()) return fail("--log needs a file");
     } else if (a == "--reset") {

@@ -24,6 +24,8 @@ struct Options {
   /// Store tools run before the first scene, in order: "missions", "history", "upgrades",
   /// "currency", "all" (from --reset) and "cheat" (from --cheat).
   std::vector<std::string> store_tools;
+  std::string stats_file;  // "-" for standard output
+  bool draw = false;       // headless runs draw every frame off screen
   bool help = false;
 };
 

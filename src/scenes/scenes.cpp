@@ -3,6 +3,7 @@
 #include "platform/world.h"
 #include "scenes/menus/game_over.h"
 #include "scenes/menus/main_menu.h"
+#include "scenes/bench/bench_scenes.h"
 #include "scenes/run/game_level.h"
 #include "scenes/test/test_controllers.h"
 #include "state/names.h"
@@ -12,4 +13,6 @@ void register_all_scenes(kilat::World& world) {
   world.register_scene(std::string(scenes::kTestControllers), kit::build_test_controllers);
   world.register_scene(std::string(scenes::kMainMenu), kit::build_main_menu);
   world.register_scene(std::string(scenes::kGameOver), kit::build_game_over);
+  world.register_scene(std::string(kit::kBenchHeavy), kit::build_bench_heavy);
+  world.register_scene(std::string(kit::kBenchLight), kit::build_bench_light);
 }
