@@ -1,10 +1,10 @@
 #include "scenes/bench/bench_scenes.h"
 
 #include "scenes/bench/bench_workload.h"
-#include "scenes/run/chunks.h"
-#include "scenes/run/game_level.h"
 #include "scenes/run/bat.h"
 #include "scenes/run/bear.h"
+#include "scenes/run/chunks.h"
+#include "scenes/run/game_level.h"
 #include "scenes/run/run_templates.h"
 #include "state/names.h"
 #include "world/sc_obj_level.h"

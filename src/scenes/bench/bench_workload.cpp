@@ -1,7 +1,6 @@
 #include "scenes/bench/bench_workload.h"
 
 #include <algorithm>
-#include <string_view>
 
 #include "hero/sc_hero.h"
 #include "platform/log.h"
@@ -98,6 +97,22 @@ void bench_workload::top_up_souls() {
     made->set_parent(under);
     souls_.push_back(made);
   }
+}
+
+int bench_workload::bears_on_newest_chunk() const {
+  return on_newest_chunk(kBear);
+}
+
+int bench_workload::bats_on_newest_chunk() const {
+  return on_newest_chunk(kBat);
+}
+
+int bench_workload::on_newest_chunk(std::string_view name) const {
+  const GameObject* chunk = newest_chunk_.get();
+  if (chunk == nullptr) return 0;
+  return static_cast<int>(std::count_if(
+      chunk->children().begin(), chunk->children().end(),
+      [&](const GameObject* child) { return child->name() == name && !child->destroy_pending(); }));
 }
 
 int bench_workload::live(const std::vector<Obj>& list) {

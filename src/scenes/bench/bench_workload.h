@@ -4,6 +4,7 @@
 // pickups in flight are topped up to their number every frame, each placed ahead of the hero
 // on the chunk under it. The hero is kept invulnerable, so that no hit stops the level.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/random.h"
@@ -28,12 +29,16 @@ class bench_workload : public kilat::Script {
   [[nodiscard]] int bear_count() const { return live(bears_); }
   [[nodiscard]] int bat_count() const { return live(bats_); }
   [[nodiscard]] int soul_count() const { return live(souls_); }
+  /// Bears and bats on the chunk appended last.
+  [[nodiscard]] int bears_on_newest_chunk() const;
+  [[nodiscard]] int bats_on_newest_chunk() const;
 
  private:
   void adopt_new_chunks();
   void fill_chunk(kilat::GameObject& chunk);
   void top_up_souls();
   [[nodiscard]] static int live(const std::vector<kilat::Obj>& list);
+  [[nodiscard]] int on_newest_chunk(std::string_view name) const;
   static void prune(std::vector<kilat::Obj>& list);
 
   kilat::Random placement_{20261224};  // its own draws: the game's stay as in a normal run
