@@ -32,6 +32,7 @@ void sc_boss1::start() {
       ->set_fill_amount(static_cast<float>(darah_boss1) / static_cast<float>(darahAwalBoss));
 
   scTerbang->volume = world().prefs().get_int(keys::kStatSfx) == 1 ? 1.0f : 0.0f;
+  scKena->volume = scTerbang->volume;
   scTerbang->clip = sfxTerbang;
   scTerbang->loop = true;
   scTerbang->play();
@@ -99,6 +100,8 @@ Routine sc_boss1::cek_darah_boss1() {
   const Color warna = bodySprite->color;
   if (darah_boss1 > 0) {
     set_colour(enemy_kit::with_alpha(warna, 0.6f));
+    scKena->clip = sfxKena;
+    scKena->play();
     co_await wait(0.5f);
     set_colour(enemy_kit::with_alpha(warna, 1));
     const float sisa = static_cast<float>(darah_boss1) / static_cast<float>(darahAwalBoss);

@@ -47,6 +47,9 @@ class sc_boss1 : public kilat::Script {
   int hit_plus_shuriken = 0;
   int hit_plus_jumpkick = 0;
   int hit_plus_jutsu = 0;
+  // The clank of a hit that it survives, on a player of its own.
+  kilat::AudioPlayer* scKena = nullptr;
+  kilat::ClipPtr sfxKena;
 
   void start() override;
   void frame_step() override;

@@ -17,6 +17,7 @@ void sc_enemy_bear::start() {
   enemy_kit::add_upgrade_bonus(
       world().prefs(), {hit_plus_sword, hit_plus_shuriken, hit_plus_jumpkick, hit_plus_jutsu});
   scClipBear->volume = world().prefs().get_int(keys::kStatSfx) == 1 ? 1.0f : 0.0f;
+  soKena->volume = scClipBear->volume;
   anim = object().get<Animator>();
 }
 
@@ -61,6 +62,8 @@ Routine sc_enemy_bear::cek_darah_beruang() {
   const Color warna = sprite.color;
   if (darah_beruang > 0) {
     sprite.color = enemy_kit::with_alpha(warna, 0.6f);
+    soKena->clip = sfxKena;
+    soKena->play();
     co_await wait(0.5f);
     sprite.color = enemy_kit::with_alpha(warna, 1);
     co_return;

@@ -34,6 +34,10 @@ class sc_enemy_bear : public kilat::Script {
   kilat::AudioPlayer* scClipBear = nullptr;
   kilat::ClipPtr clip_attack;
   kilat::ClipPtr clip_death;
+  // The smack of a hit that it survives, on a player of its own so that it cuts off neither
+  // the growl nor the death.
+  kilat::AudioPlayer* soKena = nullptr;
+  kilat::ClipPtr sfxKena;
 
   void start() override;
   void frame_step() override;

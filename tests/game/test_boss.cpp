@@ -180,6 +180,7 @@ TEST_F(BossTest, HitsLowerHealthAndTheBarFollowsHalfASecondLater) {
   EXPECT_TRUE(log.contains("boss kena : mix_shuriken"));
   EXPECT_FLOAT_EQ(boss(b).bodySprite->color.a, 0.6f);
   EXPECT_FLOAT_EQ(boss(b).headSprite->color.a, 0.6f);
+  EXPECT_TRUE(boss(b).scKena->is_playing());
   EXPECT_EQ(fill().fill_amount(), 1);
   frames(30);
   EXPECT_FLOAT_EQ(fill().fill_amount(), 442.0f / 450);

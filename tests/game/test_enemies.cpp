@@ -10,6 +10,7 @@
 #include "enemies/sc_enemy_bear.h"
 #include "enemy_rig.h"
 #include "platform/animator.h"
+#include "platform/audio_player.h"
 #include "platform/box_collider.h"
 #include "platform/sprite_renderer.h"
 #include "scenes/run/bat.h"
@@ -147,6 +148,7 @@ TEST_F(EnemyTest, BearSurvivesSixShurikensWithFlashesThatPauseFreezes) {
   for (int i = 0; i < 6; ++i) strike(bear, tags::kMixShuriken);
   EXPECT_EQ(b.darah_beruang, 2);
   EXPECT_FLOAT_EQ(alpha(bear), 0.6f);
+  EXPECT_TRUE(b.soKena->is_playing());
 
   auto& pause = script<sc_pause_gameplay>(objects::kCanvasPause);
   pause.panggil_pause_proses();
@@ -261,6 +263,20 @@ INSTANTIATE_TEST_SUITE_P(Enemies, EnemyKillCounterTest,
                                            CounterCase{"Some", 41, 42},
                                            CounterCase{"AtTheMaximum", INT_MAX, INT_MAX}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EnemyTest, TheSoundSettingSetsTheVolumeOfEveryPlayer) {
+  for (const int setting : {1, 0, 7}) {
+    SCOPED_TRACE(setting);
+    prefs->set_int(keys::kStatSfx, setting);
+    start_clear_run();
+    auto& bear = *spawn(kit::bear_template(), kAside).get<sc_enemy_bear>();
+    auto& bat = *spawn(kit::bat_template(), kAside).get<sc_enemy_bat>();
+    const float volume = setting == 1 ? 1.0f : 0.0f;
+    EXPECT_EQ(bear.scClipBear->volume, volume);
+    EXPECT_EQ(bear.soKena->volume, volume);
+    EXPECT_EQ(bat.soClipFly->volume, volume);
+  }
+}
 
 // ---------------------------------------------------------------- moving at the hero
 

@@ -49,6 +49,8 @@ Template bear_template() {
             bear.scClipBear = &o.add<AudioPlayer>();
             bear.clip_attack = sfx::bear_attack();
             bear.clip_death = sfx::bear_death();
+            bear.soKena = &o.add<AudioPlayer>();
+            bear.sfxKena = sfx::enemy_hurt();
           }};
 }
 

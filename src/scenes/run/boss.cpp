@@ -60,6 +60,8 @@ Template boss_template() {
             boss.ledakkanAwal = sfx::explosion_loop();
             boss.scLedakkanEnd = &lasting_player(o.world());
             boss.ledakkanAkhir = sfx::explosion();
+            boss.scKena = &o.add<AudioPlayer>();
+            boss.sfxKena = sfx::boss_hurt();
           }};
 }
 
