@@ -36,7 +36,12 @@ void sc_bola_listrik::frame_step() {
 void sc_bola_listrik::trigger_begin(const Contact& contact) {
   const std::string& tag = contact.other_tag();
   if (tag == tags::kMixShuriken) {
-    destroy(contact.other);
+    // A shuriken may be a star on a root that moves it: the whole of it goes, or the emptied
+    // root would fly on unseen and never be removed.
+    GameObject* shuriken = contact.other;
+    while (shuriken->parent() != nullptr && shuriken->parent()->tag() == tags::kMixShuriken)
+      shuriken = shuriken->parent();
+    destroy(shuriken);
   } else if (tag == tags::kHeroBody) {
     send(find(objects::kHero), messages::kHeroKena, 0.3f);
   }

@@ -150,15 +150,18 @@ TEST_F(BossTest, BallContacts) {
   GameObject& bo = balls()[0]->object();
   hero().delayKebal = 1000;
 
-  GameObject& star = world.create_object("shuriken");
+  // A shuriken as the hero throws it: a star with the collider on a root that carries it.
+  GameObject& root = world.create_object("shuriken");
+  root.set_tag(std::string(tags::kMixShuriken));
+  GameObject& star = world.create_object("star", &root);
   star.set_tag(std::string(tags::kMixShuriken));
   star.set_layer(physics_layers::kAttack);
   star.add<RigidBody>(RigidBody::BodyType::Kinematic);
   star.add<CircleCollider>(0.3f).set_trigger(true);
-  star.set_position(bo.position());
-  Obj star_handle(star);
+  root.set_position(bo.position());
+  Obj root_handle(root);
   frames(3);
-  EXPECT_FALSE(star_handle.get());  // the ball destroys a shuriken
+  EXPECT_FALSE(root_handle.get());  // the ball destroys the whole shuriken
   EXPECT_EQ(balls().size(), 1u);    // and goes on
 
   strike(bo, tags::kMixSword, {});

@@ -42,6 +42,7 @@ Template bear_template() {
             // blow is one hit however many of the bear's boxes it overlaps.
             GameObject& touch = o.world().create_object("sentuh", &o);
             touch.set_layer(physics_layers::kEnemy);
+            touch.set_tag(std::string(tags::kEnemy));  // it stops shurikens as the bear does
             bear.col_sentuh = &touch.add<BoxCollider>(Vec2{1.1f, 1.9f}, Vec2{0, 0.95f});
             bear.col_sentuh->set_trigger(true);
             bear.preBloodFX = bear_blood_template();
