@@ -145,7 +145,7 @@ void AdsService::press(Vec2 position, int width, int height) {
 }
 
 Rect AdsService::close_control_rect(int width, int height) {
-  const float k = Canvas::scale_for(height);
+  const float k = Canvas::scale_for(width, height);
   return {static_cast<float>(width) - 88 * k, 16 * k, 72 * k, 72 * k};
 }
 

@@ -27,6 +27,7 @@
 #include "platform/redraw_gate.h"
 #include "platform/render_system.h"
 #include "platform/scene_dump.h"
+#include "platform/screen_fit.h"
 #include "platform/sdl_graphics.h"
 #include "platform/sound_mute.h"
 #include "platform/window_life.h"
@@ -181,8 +182,10 @@ struct Run {
 
   void frame(float dt) {
     const long next = world.time().frame_count + 1;
-    script.queue_frame(next, world.input(), graphics ? graphics->width() : options.width,
-                       graphics ? graphics->height() : options.height);
+    const int width = graphics ? graphics->width() : options.width;
+    const int height = graphics ? graphics->height() : options.height;
+    script.queue_frame(next, world.input(), width, height);
+    fit_screen(world, width, height);
     const Clock::time_point begin = Clock::now();
     world.advance(dt);
     react_to_player(world, *mute);
@@ -215,6 +218,7 @@ struct Run {
     int code = 0;
     if (!options.screenshot.empty()) {
       if (!graphics) graphics = SdlGraphics::offscreen(options.width, options.height);
+      fit_screen(world, graphics->width(), graphics->height());
       world.render().draw(*graphics);
       if (!write_png(graphics->read_pixels(), options.screenshot)) {
         std::cerr << "kilat: cannot write " << options.screenshot << "\n";

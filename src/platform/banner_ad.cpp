@@ -23,7 +23,7 @@ void BannerAd::hide() {
 }
 
 Rect BannerAd::screen_rect(int output_width, int output_height) const {
-  const float k = Canvas::scale_for(output_height);
+  const float k = Canvas::scale_for(output_width, output_height);
   const Vec2 size = ad_size(size_) * k;
   const float x = (static_cast<float>(output_width) - size.x) / 2;
   const float y =
@@ -33,7 +33,7 @@ Rect BannerAd::screen_rect(int output_width, int output_height) const {
 
 void BannerAd::draw(Graphics& graphics) {
   if (!is_visible()) return;
-  const float k = Canvas::scale_for(graphics.height());
+  const float k = Canvas::scale_for(graphics.width(), graphics.height());
   const Rect strip = screen_rect(graphics.width(), graphics.height());
   graphics.fill(quad_of(strip), {0.08f, 0.06f, 0.2f, 0.96f});
   draw_frame(graphics, strip, 2 * k, {0.95f, 0.75f, 0.2f, 1});

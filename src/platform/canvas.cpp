@@ -1,5 +1,7 @@
 #include "platform/canvas.h"
 
+#include <algorithm>
+
 #include "platform/game_object.h"
 #include "platform/ui_system.h"
 #include "platform/world.h"
@@ -14,17 +16,24 @@ bool Canvas::shown() const {
   return true;
 }
 
-float Canvas::scale_for(int output_height) {
-  return output_height > 0 ? static_cast<float>(output_height) / kReferenceHeight : 1.0f;
+float Canvas::scale_for(int output_width, int output_height) {
+  if (output_width <= 0 || output_height <= 0) return 1.0f;
+  return std::min(static_cast<float>(output_height) / kReferenceHeight,
+                  static_cast<float>(output_width) / kReferenceWidth);
+}
+
+float Canvas::side_inset(Vec2 size) {
+  const float excess = size.x - size.y * kReferenceWidth / kReferenceHeight;
+  return excess > 0 ? std::min(kWideSideInset, excess / 2) : 0.0f;
 }
 
 UiPlacement Canvas::placement(int output_width, int output_height) {
-  const float k = scale_for(output_height);
+  const float k = scale_for(output_width, output_height);
   UiPlacement out;
   out.origin = {0, static_cast<float>(output_height)};
   out.axis_x = {k, 0};
   out.axis_y = {0, -k};
-  out.size = {static_cast<float>(output_width) / k, kReferenceHeight};
+  out.size = {static_cast<float>(output_width) / k, static_cast<float>(output_height) / k};
   return out;
 }
 

@@ -20,7 +20,7 @@ class Graphics {
   /// Size of the whole output in pixels.
   [[nodiscard]] virtual int width() const = 0;
   [[nodiscard]] virtual int height() const = 0;
-  /// The 16:9 area where the world is drawn (letterboxed inside the output).
+  /// The area where the world is drawn: the whole output from 16:9 up, a 16:9 band if narrower.
   [[nodiscard]] virtual Rect game_area() const = 0;
   virtual void clear(Color color) = 0;
   /// Draws the `source` pixels of `image` onto `corners`, tinted (channels 0..1) and blended.

@@ -35,7 +35,7 @@ void InterstitialAd::close() {
 void InterstitialAd::draw(Graphics& graphics) {
   if (!is_showing()) return;
   const auto w = static_cast<float>(graphics.width()), h = static_cast<float>(graphics.height());
-  const float k = Canvas::scale_for(graphics.height());
+  const float k = Canvas::scale_for(graphics.width(), graphics.height());
   const Color gold{0.95f, 0.75f, 0.2f, 1};
   graphics.fill(quad_of({0, 0, w, h}), {0, 0, 0, 0.85f});
   const Rect card{(w - 760 * k) / 2, (h - 420 * k) / 2, 760 * k, 420 * k};

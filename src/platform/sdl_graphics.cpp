@@ -38,11 +38,9 @@ Rect letterboxed_game_area(int width, int height) {
   if (width <= 0 || height <= 0) return {};
   const float w = static_cast<float>(width), h = static_cast<float>(height);
   float gw = w, gh = h;
-  if (static_cast<long>(width) * 9 >= static_cast<long>(height) * 16) {
-    gw = std::round(h * 16.0f / 9.0f);
-  } else {
+  // Wider screens see more of the world across; narrower ones get bars above and below.
+  if (static_cast<long>(width) * 9 < static_cast<long>(height) * 16)
     gh = std::round(w * 9.0f / 16.0f);
-  }
   return {std::floor((w - gw) / 2), std::floor((h - gh) / 2), gw, gh};
 }
 

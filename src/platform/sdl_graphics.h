@@ -16,7 +16,8 @@ struct SDL_Window;
 
 namespace kilat {
 
-/// The largest centred 16:9 rectangle inside an output of `width` by `height` pixels.
+/// Where the world is drawn in an output of `width` by `height` pixels: all of it when 16:9 or
+/// wider, else the centred 16:9 band across its width (bars above and below).
 [[nodiscard]] Rect letterboxed_game_area(int width, int height);
 
 class SdlGraphics final : public Graphics {

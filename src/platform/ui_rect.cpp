@@ -43,8 +43,10 @@ UiPlacement UiRect::place(const GameObject& object, const UiPlacement& parent) {
   const Vec2 grow = rect != nullptr ? rect->size : Vec2{};
   const Vec2 offset = rect != nullptr ? rect->anchored_position : Vec2{};
 
-  const Vec2 lo{amin.x * parent.size.x, amin.y * parent.size.y};
-  const Vec2 hi{amax.x * parent.size.x, amax.y * parent.size.y};
+  const float inset = rect != nullptr && rect->in_safe_area ? Canvas::side_inset(parent.size) : 0;
+  const float inner_w = parent.size.x - 2 * inset;
+  const Vec2 lo{inset + amin.x * inner_w, amin.y * parent.size.y};
+  const Vec2 hi{inset + amax.x * inner_w, amax.y * parent.size.y};
   const Vec2 size{std::max(0.0f, hi.x - lo.x + grow.x), std::max(0.0f, hi.y - lo.y + grow.y)};
   const Vec2 at = Vec2{lo.x + (hi.x - lo.x) * pivot.x, lo.y + (hi.y - lo.y) * pivot.y} + offset +
                   object.local_position.xy();

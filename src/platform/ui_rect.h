@@ -49,6 +49,9 @@ class UiRect : public Component {
   Vec2 anchored_position;
   /// The widget's size, or the growth of the anchors' box when the anchors differ.
   Vec2 size{100, 100};
+  /// Anchors inside the parent's safe area (see Canvas::side_inset) instead of its whole rect:
+  /// for HUD widgets at the sides of wide phones; full-screen shades leave it off.
+  bool in_safe_area = false;
 
   /// Puts both anchors and the pivot at one point of the parent (e.g. {1, 0}: bottom right).
   void anchor_at(Vec2 point) { anchor_min = anchor_max = pivot = point; }

@@ -53,7 +53,7 @@ void UiSystem::draw(Graphics& graphics) {
   graphics.set_clip({});
   sort_canvases();
   const UiPlacement screen = Canvas::placement(graphics.width(), graphics.height());
-  const float scale = Canvas::scale_for(graphics.height());
+  const float scale = Canvas::scale_for(graphics.width(), graphics.height());
   for (const CanvasEntry& entry : canvases_)
     if (entry.canvas->shown()) draw_tree(graphics, entry.canvas->object(), screen, scale, true);
   world_.ads().draw(graphics);

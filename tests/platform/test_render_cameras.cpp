@@ -1,4 +1,5 @@
-// Cameras on the output: letterboxing to 16:9, viewports, depth order and clearing.
+// Cameras on the output: bars on narrow outputs, the whole of wide ones, viewports, depth order and
+// clearing.
 #include <gtest/gtest.h>
 
 #include "test_render_scene.h"
@@ -14,7 +15,7 @@ using testing::near_color;
 using testing::RenderScene;
 using testing::solid_image;
 
-TEST(RenderLetterbox, BarsAroundTheGameArea) {
+TEST(RenderLetterbox, BarsOnlyOnOutputsNarrowerThan16By9) {
   struct Case {
     int width, height;
     Rect area;
@@ -22,8 +23,9 @@ TEST(RenderLetterbox, BarsAroundTheGameArea) {
   const Case cases[] = {
       {320, 180, {0, 0, 320, 180}},   // 16:9, no bars
       {320, 240, {0, 30, 320, 180}},  // 4:3, bars above and below
-      {400, 180, {40, 0, 320, 180}},  // wider, bars left and right
-      {321, 180, {0, 0, 320, 180}},   // an odd pixel goes to the right-hand bar
+      {400, 180, {0, 0, 400, 180}},   // wider: the world fills it, the camera sees more across
+      {320, 256, {0, 38, 320, 180}},  // 5:4, bars above and below
+      {320, 181, {0, 0, 320, 180}},   // an odd pixel goes to the bottom bar
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
