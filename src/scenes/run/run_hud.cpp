@@ -76,21 +76,20 @@ void build_display(World& world) {
   auto& display = canvas.add<sc_canvas_game>();
   display.preBubble = bubble_template();
 
-  bar(world, &canvas, "life_frame", "barLife",
-      {{0, 1}, {200, -44}, art_size(art::life_bar_frame())}, art::life_bar_frame(),
-      art::life_bar_fill(), {18, 4}, false);
+  bar(world, &canvas, "life_frame", "barLife", {{0, 1}, {40, -44}, art_size(art::life_bar_frame())},
+      art::life_bar_frame(), art::life_bar_fill(), {18, 4}, false);
 
   UiText& distance =
-      text(world, n(objects::kTxtDistance), &canvas, {{0.5f, 1}, {0, -44}, {360, 64}}, "0 m", 44);
+      text(world, n(objects::kTxtDistance), &canvas, {{0.5f, 1}, {0, -44}, {240, 64}}, "0 m", 44);
   distance.object().add<sc_teks_distance>().preBoss1 = boss_template();
 
-  decoration(world, "soul_icon", &canvas, {{1, 1}, {-250, -44}, {48, 48}}, art::soul_icon());
+  decoration(world, "soul_icon", &canvas, {{1, 1}, {-290, -48}, {48, 48}}, art::soul_icon());
   UiText& souls =
-      text(world, n(objects::kTxtSoul), &canvas, {{1, 1}, {-170, -44}, {110, 56}}, "0", 40);
+      text(world, n(objects::kTxtSoul), &canvas, {{1, 1}, {-128, -44}, {150, 56}}, "0", 40);
   souls.align = TextAlign::Left;
   souls.object().add<sc_teks_soul>();
 
-  button(world, "btnPause", &canvas, {{1, 1}, {-60, -48}, {80, 80}}, art::button_pause(), [&world] {
+  button(world, "btnPause", &canvas, {{1, 1}, {-24, -32}, {80, 80}}, art::button_pause(), [&world] {
     world.find(objects::kCanvasPause)->get<sc_pause_gameplay>()->panggil_pause_proses();
   });
 
@@ -109,13 +108,13 @@ void build_display(World& world) {
   auto use_bubble = [&world] {
     world.find(objects::kCanvas)->get<sc_canvas_game>()->aktifkan_bubble();
   };
-  button(world, n(objects::kPotionItem), &canvas, {{0, 1}, {70, -130}, {96, 96}},
+  button(world, n(objects::kPotionItem), &canvas, {{0, 1}, {40, -120}, {96, 96}},
          art::panel_plain(32, 32), use_potion);
   decoration(world, n(objects::kImagePotion), world.find(objects::kPotionItem).get(),
              {{0.5f, 0.5f}, {0, 4}, {72, 72}}, art::potion_icon());
   text(world, n(objects::kTxtStockPotion), world.find(objects::kPotionItem).get(),
        {{1, 0}, {-14, 16}, {60, 36}}, "0", 26);
-  button(world, n(objects::kBubbleItem), &canvas, {{0, 1}, {180, -130}, {96, 96}},
+  button(world, n(objects::kBubbleItem), &canvas, {{0, 1}, {150, -120}, {96, 96}},
          art::panel_plain(32, 32), use_bubble);
   GameObject& bubble_icon =
       ui_object(world, n(objects::kImageBubble), world.find(objects::kBubbleItem).get(),
@@ -126,22 +125,27 @@ void build_display(World& world) {
   text(world, n(objects::kTxtStockBubble), world.find(objects::kBubbleItem).get(),
        {{1, 0}, {-14, 16}, {60, 36}}, "0", 26);
 
-  // Two thumbs: jump and kick on the left, shuriken and sword on the right.
+  // Two thumbs: jump and kick on the left, shuriken and sword on the right, low enough to
+  // leave the bears' lane above the ground line free.
   // The thumbs' controls let a little of the run show through.
   auto see_through = [](UiButton& b) { b.object().get<UiImage>()->color.a = 0.8f; };
-  see_through(button(world, "btnJump", &canvas, {{0, 0}, {115, 105}, {160, 160}},
-                     art::button_jump(), {}, on_hero(world, &sc_hero::hero_jump)));
+  see_through(button(world, "btnJump", &canvas, {{0, 0}, {40, 20}, {150, 150}}, art::button_jump(),
+                     {}, on_hero(world, &sc_hero::hero_jump)));
   GameObject& kick =
-      ui_object(world, n(objects::kBtnJumpKick), &canvas, {{0, 0}, {275, 185}, {115, 115}});
+      ui_object(world, n(objects::kBtnJumpKick), &canvas, {{0, 0}, {210, 20}, {115, 115}});
   auto& kick_face = kick.add<UiRawImage>();
   kick_face.image = art::button_kick().image;
   kick_face.color.a = 0.8f;
   kick_face.set_enabled(false);  // shown by the kick upgrade
   kick.add<UiButton>().on_press = on_hero(world, &sc_hero::tendangan_udara);
-  see_through(button(world, "btnShuriken", &canvas, {{1, 0}, {-115, 105}, {160, 160}},
+  see_through(button(world, "btnShuriken", &canvas, {{1, 0}, {-40, 20}, {150, 150}},
                      art::button_shuriken(), {}));
-  see_through(button(world, "btnSword", &canvas, {{1, 0}, {-275, 185}, {125, 125}},
+  see_through(button(world, "btnSword", &canvas, {{1, 0}, {-210, 20}, {125, 125}},
                      art::button_sword(), {}));
+
+  // Clear of the rounded corners and cut-outs at the sides of wide phones.
+  for (GameObject* widget : canvas.children())
+    if (auto* rect = widget->try_get<UiRect>()) rect->in_safe_area = true;
 }
 
 void build_pause(World& world) {
