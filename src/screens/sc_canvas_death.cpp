@@ -90,6 +90,10 @@ void sc_canvas_death::naikkan_harga_revive() {
 }
 
 void sc_canvas_death::gotoGameOverScene() {
+  // The record is saved once: a second press before the scene goes would count the death and
+  // add the run's souls again.
+  if (menyerah) return;
+  menyerah = true;
   if (scSFX != nullptr && clipKlikbutton) {
     scSFX->clip = clipKlikbutton;
     scSFX->play();

@@ -35,6 +35,7 @@ class sc_canvas_death : public kilat::Script {
   void naikkan_harga_revive();
 
  private:
+  bool menyerah = false;  // the player has given up; the scene is going
   void tampilkan_harga();
   void tampilkan_stock(std::int32_t hearts);
 };

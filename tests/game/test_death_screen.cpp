@@ -24,6 +24,7 @@
 #include "state/keys.h"
 #include "support/run_fixture.h"
 #include "world/sc_level.h"
+#include "world/sc_teks_soul.h"
 
 namespace {
 
@@ -282,6 +283,33 @@ TEST_F(DeathScreenTest, GivingUpSavesTheRecordThenLeavesForTheGameOverScreen) {
   EXPECT_TRUE(prefs->has_key(keys::kLastDistance));
   EXPECT_EQ(hearts(), 3) << "nothing spent";
   EXPECT_EQ(world.scene_name(), scenes::kGameOver);
+}
+
+// Two fingers on the screen's buttons in one frame: one revive (the first hides the screen) and
+// one saved record, never a second price or the run's souls counted twice.
+TEST_F(DeathScreenTest, TwoPressesInOneFrameActOnce) {
+  start_alive(7);
+  prefs->set_int(keys::kTotalSoul, 100);
+  script<sc_teks_soul>(objects::kTxtSoul).jml_soul = 20;
+  die_by_hit();
+  auto two_fingers = [&](std::string_view name) {
+    const Rect r = object(name).get<UiRect>()->screen_rect(1280, 720);
+    const Vec2 at{r.x + r.w / 2, r.y + r.h / 2};
+    for (const int finger : {1, 2}) world.input().queue_pointer({finger, PointerPhase::Down, at});
+    for (const int finger : {1, 2}) world.input().queue_pointer({finger, PointerPhase::Up, at});
+    world.step(kilat::testing::kFrame);
+  };
+  two_fingers(objects::kBtnReviveYes);
+  EXPECT_EQ(hearts(), 6);
+  EXPECT_EQ(screen().hargaRevive, 2);
+
+  frames(200);
+  die_by_hit();
+  two_fingers("btnReviveNo");
+  EXPECT_EQ(log.count("SIMPAN PLAYER PREF"), 1u);
+  EXPECT_EQ(prefs->get_int(keys::kHeroDead), 1);
+  EXPECT_EQ(prefs->get_int(keys::kTotalSoul), 120);
+  EXPECT_EQ(hearts(), 6);
 }
 
 // ---------------------------------------------------------------- the pause over the screen
