@@ -109,6 +109,9 @@ PhysicsWorld::PhysicsWorld(World& world)
       b2_(std::make_unique<b2World>(b2Vec2(0, kGravity))) {
   b2_->SetContactFilter(filter_.get());
   b2_->SetAllowSleeping(false);
+  // Box2D's continuous sub-step solves contacts without joints: against ground moved by its
+  // transform it would push a vertical-only body off its line along the slope's normal.
+  b2_->SetContinuousPhysics(false);
 }
 
 PhysicsWorld::~PhysicsWorld() = default;
@@ -186,7 +189,9 @@ void PhysicsWorld::sync_body(RigidBody& body) {
   const Vec2 position = object.position().xy();
   const float angle = object.rotation().z;
   if (position != body.object_position_ || angle != body.object_angle_) {
+    const bool moved_across = position.x != body.object_position_.x;
     b2.SetTransform({position.x, position.y}, deg_to_rad(angle));
+    if (moved_across && body.line_ != nullptr) hold_on_line(body);
     body.object_position_ = position;
     body.object_angle_ = angle;
     body.body_position_ = {b2.GetPosition().x, b2.GetPosition().y};
@@ -627,10 +632,27 @@ void PhysicsWorld::rehost_subtree(GameObject& object) {
   for (GameObject* child : object.children()) rehost_subtree(*child);
 }
 
+void PhysicsWorld::hold_on_line(RigidBody& body) {
+  if (body.line_ != nullptr) {
+    b2_->DestroyJoint(body.line_);
+    body.line_ = nullptr;
+  }
+  if (!body.vertical_only_ || body.body_ == nullptr) return;
+  if (anchor_ == nullptr) {
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    anchor_ = b2_->CreateBody(&def);
+  }
+  b2PrismaticJointDef def;
+  def.Initialize(anchor_, body.body_, body.body_->GetPosition(), b2Vec2(0, 1));
+  body.line_ = b2_->CreateJoint(&def);
+}
+
 void PhysicsWorld::remove_body(RigidBody& body) {
   // Its colliders move to the next body up the chain, or become static, before it goes.
   for (Collider* collider : colliders_)
     if (collider->host_ == &body) set_host(*collider, host_for(*collider, &body));
+  body.line_ = nullptr;  // Box2D destroys the body's joints with it
   b2_->DestroyBody(body.body_);
   body.body_ = nullptr;
   RigidBody* last = bodies_.back();

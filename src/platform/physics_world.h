@@ -97,6 +97,8 @@ class PhysicsWorld {
   // Called by the components.
   void add_body(RigidBody& body, const b2BodyDef& def);
   void remove_body(RigidBody& body);
+  /// Makes or drops the joint of a vertical-only body at its present place.
+  void hold_on_line(RigidBody& body);
   void add_collider(Collider& collider);
   void remove_collider(Collider& collider);
   /// Something changed that queries must see: they sync before they look.
@@ -132,6 +134,7 @@ class PhysicsWorld {
   CollisionMatrix layers_;
   std::unique_ptr<b2ContactFilter> filter_;
   std::unique_ptr<b2World> b2_;
+  b2Body* anchor_ = nullptr;  // the fixed end of vertical-only bodies' joints, made on first use
   std::vector<RigidBody*> bodies_;
   std::vector<Collider*> colliders_;
   std::uint32_t next_id_ = 1;

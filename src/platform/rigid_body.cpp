@@ -57,6 +57,11 @@ void RigidBody::set_freeze_rotation(bool freeze) {
   mass_dirty_ = true;  // Box2D recomputes the mass when rotation is fixed or freed
 }
 
+void RigidBody::set_vertical_only(bool vertical) {
+  vertical_only_ = vertical;
+  if (body_ != nullptr) world().physics().hold_on_line(*this);
+}
+
 Vec2 RigidBody::velocity() const {
   if (body_ == nullptr) return {};
   const b2Vec2 v = body_->GetLinearVelocity();

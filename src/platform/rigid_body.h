@@ -6,6 +6,7 @@
 #include "platform/math.h"
 
 class b2Body;
+class b2Joint;
 
 namespace kilat {
 
@@ -41,6 +42,12 @@ class RigidBody : public Component {
   [[nodiscard]] bool freeze_rotation() const { return freeze_rotation_; }
   /// Freezes or frees the rotation at once.
   void set_freeze_rotation(bool freeze);
+  /// A vertical-only body rises and falls on the vertical line through its place and never
+  /// turns; the solver, not a clamp, holds it there, so pushes from the side turn into pushes up.
+  /// Moving its object by the transform moves the line with it.
+  [[nodiscard]] bool vertical_only() const { return vertical_only_; }
+  /// Holds the body on its vertical line, or frees it, at once.
+  void set_vertical_only(bool vertical);
 
   /// Metres per second, as of the last physics step or the last set_velocity.
   [[nodiscard]] Vec2 velocity() const;
@@ -62,11 +69,13 @@ class RigidBody : public Component {
   float linear_drag_ = 0;
   float angular_drag_ = 0;
   bool freeze_rotation_ = false;
+  bool vertical_only_ = false;
 
   // Kept by PhysicsWorld.
   b2Body* body_ = nullptr;
-  std::size_t index_ = 0;   // place in PhysicsWorld's list
-  bool mass_dirty_ = true;  // also: its fixtures changed, so whether it is detached may have
+  b2Joint* line_ = nullptr;  // the joint that holds a vertical-only body on its line
+  std::size_t index_ = 0;    // place in PhysicsWorld's list
+  bool mass_dirty_ = true;   // also: its fixtures changed, so whether it is detached may have
   // Not dynamic and carrying only triggers: kept disabled in Box2D, out of its broad phase and
   // islands, so that moving it costs only its pose. Our own trigger search and queries see it.
   bool detached_ = true;
