@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "assets/paint.h"
@@ -133,6 +134,23 @@ kilat::AnimationClip build_sword_slash() {
     frames.push_back(img);
   }
   return clip_of(frames, 24, false, kCentre, 16, false);
+}
+
+kilat::AnimationClip mirrored(const kilat::AnimationClip& clip) {
+  kilat::AnimationClip out = clip;
+  for (kilat::Sprite& frame : out.frames) {
+    const kilat::Rect r = frame.source_rect();
+    const int w = static_cast<int>(r.w), h = static_cast<int>(r.h);
+    auto image = std::make_shared<kilat::Image>(w, h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        image->set(w - 1 - x, y,
+                   frame.image->at(static_cast<int>(r.x) + x, static_cast<int>(r.y) + y));
+    frame.image = image;
+    frame.source = {};
+    frame.pivot.x = 1 - frame.pivot.x;
+  }
+  return out;
 }
 
 kilat::AnimationClip build_blasting_sword() {
@@ -493,6 +511,11 @@ const kilat::AnimationClip& throw_swish() {
 
 const kilat::AnimationClip& sword_slash() {
   static const kilat::AnimationClip clip = build_sword_slash();
+  return clip;
+}
+
+const kilat::AnimationClip& sword_slash_mirrored() {
+  static const kilat::AnimationClip clip = mirrored(sword_slash());
   return clip;
 }
 

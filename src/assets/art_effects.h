@@ -14,6 +14,9 @@ namespace art {
 /// The sword cut: a crescent that sweeps down and fades, 5 frames once; 32 x 32 px (2 x 2 units),
 /// facing right.
 [[nodiscard]] const kilat::AnimationClip& sword_slash();
+/// The same cut drawn facing left, for a slash object whose negative x scale turns it back to the
+/// right (and whose size grows with the sword's level); 5 frames once; 32 x 32 px.
+[[nodiscard]] const kilat::AnimationClip& sword_slash_mirrored();
 /// The blasting sword: a flying blade of blue light, 3 frames looping; 32 x 24 px (2 x 1.5
 /// units), flying right.
 [[nodiscard]] const kilat::AnimationClip& blasting_sword();

@@ -1,6 +1,8 @@
 #pragma once
 // The hero on "hero": movement (jump, double jump, air kick, slopes, the fall), the run's shared
-// flags, damage, invulnerability, death and the run record.
+// flags, the attacks (shuriken, slash, the blasting sword's charge), the lightning jutsu (charge,
+// release, cast), damage, invulnerability, death and the run record. One class, one file per
+// behaviour: sc_hero_movement, _attacks, _jutsu, _damage and _record.
 #include <cstdint>
 #include <string>
 
@@ -17,7 +19,9 @@ class sc_hero : public kilat::Script {
  public:
   KILAT_MESSAGES(kilat::receive<&sc_hero::hero_kena>("hero_kena"),
                  kilat::receive<&sc_hero::simpan_playerpref>("simpan_playerpref"),
-                 kilat::receive<&sc_hero::cancel_jutsu>("cancel_jutsu"))
+                 kilat::receive<&sc_hero::cancel_jutsu>("cancel_jutsu"),
+                 kilat::receive<&sc_hero::cast_jutsu_thunder>("cast_jutsu_thunder"),
+                 kilat::receive<&sc_hero::suara_petir>("suara_petir"))
   KILAT_FIELDS(KILAT_FIELD(sc_hero, darah_hero), KILAT_FIELD(sc_hero, statHeroMati),
                KILAT_FIELD(sc_hero, alasanMati), KILAT_FIELD(sc_hero, stat_stop_level),
                KILAT_FIELD(sc_hero, statLightningJutsu), KILAT_FIELD(sc_hero, delayKebal),
@@ -109,10 +113,22 @@ class sc_hero : public kilat::Script {
   void hero_jump();
   /// The air kick: the body goes, the hero hangs in the air while the level speeds up.
   void tendangan_udara();
+  /// Press of the shuriken control: throws one and starts the jutsu charge.
+  void throw_shuriken();
+  /// Release of the shuriken control: starts the jutsu when charged, and ends the charge.
+  void throw_shuriken_angkat();
+  /// Press of the sword control: slashes and starts the blasting-sword charge.
+  void sword_slash();
+  /// Release of the sword control: fires the blasting sword when charged, and ends the charge.
+  void sword_slash_angkat();
   /// Ends a blasting-sword charge without firing.
   void cancel_lightning_blade();
   /// Ends a jutsu charge.
   void cancel_jutsu();
+  /// Eight thunder strikes, in pairs a second apart, around the hero.
+  void cast_jutsu_thunder();
+  /// A thunder strike landed.
+  void suara_petir();
   /// One hit of the given strength.
   kilat::Routine hero_kena(float hiteffect);
   /// Dying, then the death screen.
@@ -126,11 +142,34 @@ class sc_hero : public kilat::Script {
   [[nodiscard]] bool air_kick_used() const { return stat_jurus_udara; }
   [[nodiscard]] float endurance() const { return tingkat_ketahanan_hero; }
   [[nodiscard]] kilat::Color tint() const { return newColor; }
+  [[nodiscard]] bool blade_charging() const { return statBlastSword; }
+  [[nodiscard]] int blade_counter() const { return delayBlastSword; }
+  [[nodiscard]] bool jutsu_charging() const { return allowLightingJutsu; }
+  [[nodiscard]] int jutsu_counter() const { return delayLightingJutsu; }
+  [[nodiscard]] bool casting() const { return statCastJutsu; }
+  [[nodiscard]] int cast_countdown() const { return delayCastJutsu; }
 
  private:
   kilat::Routine animasi_tendang_lompat();
+  /// The keyboard's held controls (J, K) and taps (period, slash) as presses and releases.
+  void read_attack_keys();
+  void slope_correction();
+  /// Physics step 5: the blasting sword charges while the sword control is held.
+  void charge_blast_sword();
+  /// Frame step 10: the jutsu charges while the shuriken control is held.
+  void charge_jutsu();
+  /// Frame step 10: the thunder's countdown, which ends the jutsu.
+  void count_down_cast();
+  /// Sets one channel of the tint as the sprite shows it now, keeping the others.
+  void set_tint_channel(float kilat::Color::*channel, float value);
+  [[nodiscard]] kilat::GameObject& charge_glow() const;
+  [[nodiscard]] kilat::GameObject& charge_flame() const;
+  /// A new body after an air kick, held on the hero's vertical line like the first one.
+  void give_body();
   /// The body, also while it is marked for removal at the end of this frame.
   [[nodiscard]] kilat::RigidBody* body() const;
   void write_tint();
   void play(kilat::AudioPlayer* player, const kilat::ClipPtr& clip);
+  /// A play volume that holds only while the sound effects are switched on.
+  void set_play_volume(kilat::AudioPlayer* player, float volume);
 };

@@ -221,7 +221,9 @@ TEST_P(HeroKickSpeedTest, KickHangsTheHeroSpeedsTheLevelAndGivesANewBody) {
   EXPECT_EQ(body()->mass(), 1);
   EXPECT_EQ(body()->gravity_scale(), 1);
   EXPECT_EQ(body()->linear_drag(), 0);
-  EXPECT_FALSE(body()->freeze_rotation());
+  // Held on its vertical line like the first body, so the ground cannot carry the hero off.
+  EXPECT_TRUE(body()->freeze_rotation());
+  EXPECT_TRUE(body()->vertical_only());
   EXPECT_FALSE(anim().get_bool(anim::kStatLompatJurus));
   EXPECT_TRUE(kick_effects().empty());
 
@@ -298,6 +300,9 @@ TEST_F(HeroMovementTest, KickIsSpentUntilAGroundJumpNotALanding) {
     ++wait;
   }
   ASSERT_TRUE(hero().on_ground());
+  // The feet test finds the ground a little before the body stops falling; a jump then only
+  // brakes the fall.
+  frames(10);
   ASSERT_NO_FATAL_FAILURE(ground_jump());
   EXPECT_FALSE(hero().air_kick_used()) << "a ground jump gives the kick back";
   press(Key::LeftControl);

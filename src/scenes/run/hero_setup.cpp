@@ -12,6 +12,7 @@
 #include "platform/rigid_body.h"
 #include "platform/sprite_renderer.h"
 #include "scenes/run/animations.h"
+#include "scenes/run/attack_templates.h"
 #include "scenes/run/run_templates.h"
 #include "state/names.h"
 
@@ -30,8 +31,11 @@ GameObject& build_hero(World& world, Vec3 at) {
   look.color = {0, 0, 0, 1};
   hero.add<Animator>(hero_controller());
 
-  // The same settings as a body made afresh after an air kick, so that jumps stay the same.
-  hero.add<RigidBody>();
+  // The same settings as a body made afresh after an air kick, so that jumps stay the same. It
+  // rises and falls on its own vertical line: the ground slides under it but never carries it.
+  auto& rb = hero.add<RigidBody>();
+  rb.set_freeze_rotation(true);
+  rb.set_vertical_only(true);
   // Solid colliders on "hero" itself: a round foot that rides over edges, and the chest.
   hero.add<CircleCollider>(0.3f, Vec2{0, 0.3f});
   hero.add<BoxCollider>(Vec2{0.55f, 0.8f}, Vec2{0, 0.95f});
@@ -77,6 +81,10 @@ GameObject& build_hero(World& world, Vec3 at) {
   h.objKaki = feet;
   h.layerTanah = layer_mask({physics_layers::kGround});
   h.effect_jumpkick = jumpkick_effect_template();
+  h.preShuriken = shuriken_template();
+  h.preSlashSword = slash_sword_template();
+  h.preBlastSword = blast_sword_template();
+  h.preThunderEffect = thunder_template();
   h.sfxPedangSlash = sfx::sword_slash();
   h.sfxShrikenThrow = sfx::shuriken_throw();
   h.sfxKena = sfx::hero_hit();

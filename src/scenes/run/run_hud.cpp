@@ -11,6 +11,7 @@
 #include "scenes/kit/scene_kit.h"
 #include "scenes/run/boss.h"
 #include "scenes/run/death_screen.h"
+#include "scenes/run/jutsu_panel.h"
 #include "scenes/run/run_templates.h"
 #include "screens/sc_canvas_game.h"
 #include "screens/sc_pause_gameplay.h"
@@ -139,9 +140,11 @@ void build_display(World& world) {
   kick_face.set_enabled(false);  // shown by the kick upgrade
   kick.add<UiButton>().on_press = on_hero(world, &sc_hero::tendangan_udara);
   see_through(button(world, "btnShuriken", &canvas, {{1, 0}, {-40, 20}, {150, 150}},
-                     art::button_shuriken(), {}));
+                     art::button_shuriken(), {}, on_hero(world, &sc_hero::throw_shuriken),
+                     on_hero(world, &sc_hero::throw_shuriken_angkat)));
   see_through(button(world, "btnSword", &canvas, {{1, 0}, {-210, 20}, {125, 125}},
-                     art::button_sword(), {}));
+                     art::button_sword(), {}, on_hero(world, &sc_hero::sword_slash),
+                     on_hero(world, &sc_hero::sword_slash_angkat)));
 
   // Clear of the rounded corners and cut-outs at the sides of wide phones.
   for (GameObject* widget : canvas.children())
@@ -165,34 +168,13 @@ void build_pause(World& world) {
          pause_op(&sc_pause_gameplay::back_to_menu));
 }
 
-void build_sign_panel(World& world) {
-  GameObject& canvas = kit::canvas(world, n(objects::kCanvasJutsu), 5, false);
-  decoration(world, "panel", &canvas, {{0.5f, 0.5f}, {0, 10}, {900, 460}}, art::panel(180, 92));
-  decoration(world, n(objects::kImgNoJutsu), &canvas, {{0.5f, 0.5f}, {0, 110}, {144, 144}},
-             art::sign_picture_start());
-  const auto& faces = art::sign_button_faces();
-  for (int i = 1; i <= 6; ++i) {
-    const float x = (static_cast<float>(i) - 3.5f) * 130;
-    UiButton& b =
-        button(world, objects::btn_jutsu(i), &canvas, {{0.5f, 0.5f}, {x, -60}, {112, 112}},
-               faces[static_cast<std::size_t>(i - 1)], {});
-    UiText& label = text(world, n(objects::kTxtNoJutsu), &b.object(),
-                         {{0.5f, 0.5f}, {0, 0}, {100, 90}}, std::to_string(i), 52);
-    label.color = {0.1f, 0.05f, 0.2f, 1};
-    label.effect = TextEffect::None;
-  }
-  bar(world, &canvas, "timer_frame", n(objects::kBartimeIsi).c_str(),
-      {{0.5f, 0.5f}, {0, -175}, art_size(art::timer_bar_frame())}, art::timer_bar_frame(),
-      art::timer_bar_fill(), {14, 3}, false);
-}
-
 }  // namespace
 
 void build_run_hud(World& world) {
   build_display(world);
   build_pause(world);
   build_death_screen(world);
-  build_sign_panel(world);
+  build_jutsu_panel(world);
 }
 
 }  // namespace kit

@@ -1,0 +1,69 @@
+// The hero's damage: hits with their stagger and invulnerability, and the death routine.
+#include "hero/sc_hero.h"
+#include "platform/animator.h"
+#include "platform/canvas.h"
+#include "platform/ui_image.h"
+#include "screens/sc_canvas_game.h"
+#include "state/names.h"
+
+using namespace kilat;
+
+namespace {
+
+void set_life_bar(World& world, float amount) {
+  world.find(objects::kBarLife)->get<UiImage>()->set_fill_amount(amount);
+}
+
+}  // namespace
+
+Routine sc_hero::hero_kena(float hiteffect) {
+  if (statHeroMati || delayKebal < lamaKebal ||
+      find(objects::kCanvas)->get<sc_canvas_game>()->statBubbleActive)
+    co_return;
+  play(soHit, sfxKena);
+  darah_hero -= hiteffect / tingkat_ketahanan_hero;
+  set_life_bar(world(), darah_hero);
+  cancel_lightning_blade();
+  cancel_jutsu();
+  if (darah_hero <= 0) {
+    hero_mati_proses();
+    alasanMati = "kena";
+    co_return;
+  }
+  newColor.a = 0.3f;
+  write_tint();
+  animHero->set_bool(anim::kStatKena, true);
+  stat_stop_level = true;
+
+  co_await wait(0.1f);
+
+  animHero->set_bool(anim::kStatKena, false);
+  stat_stop_level = false;
+  delayKebal = 0;
+}
+
+Routine sc_hero::hero_mati_proses() {
+  play(soHit, sfxMati);
+  darah_hero = 0;
+  set_life_bar(world(), 0);
+  animHero->set_bool(anim::kStatMati, true);
+  animHero->set_bool(anim::kStatLari, false);
+  animSlash->set_bool(anim::kStatTembak, false);
+  stat_stop_level = true;
+  statHeroMati = true;
+  cancel_jutsu();
+  Canvas& jutsu = *find(objects::kCanvasJutsu)->get<Canvas>();
+  // A death in the middle of the signs ends the jutsu as the panel's other exits do, a second
+  // later; otherwise a revive would find the level and the enemies still held.
+  const bool signs_cut_short = jutsu.enabled();
+  if (signs_cut_short) jutsu.set_enabled(false);
+
+  co_await wait(1.0f);
+
+  if (signs_cut_short) statLightningJutsu = false;
+  log_line("panggil mati proses");
+  Obj death = find(objects::kCanvasDeath);
+  death->get<Canvas>()->set_enabled(true);
+  send(death, messages::kLoadInfoCanvasDeath);
+  find(objects::kCanvas)->get<Canvas>()->set_enabled(false);
+}

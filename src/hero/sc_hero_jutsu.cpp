@@ -1,0 +1,105 @@
+// The lightning jutsu on the hero's side: the charge while the shuriken control is held, the
+// release that opens the sign panel, the cast of the thunder and its countdown.
+#include <string>
+
+#include "hero/sc_hero.h"
+#include "platform/animator.h"
+#include "platform/audio_player.h"
+#include "platform/canvas.h"
+#include "platform/log.h"
+#include "platform/prefs_store.h"
+#include "platform/sprite_renderer.h"
+#include "platform/tween.h"
+#include "state/keys.h"
+#include "state/names.h"
+
+using namespace kilat;
+
+void sc_hero::charge_jutsu() {
+  const int level = world().prefs().get_int(keys::kUpgradeJutsuLightning);
+  if (level < 2 || !allowLightingJutsu || statBlastSword) return;
+  delayLightingJutsu -= level;
+  if (delayLightingJutsu <= 0) {
+    set_tint_channel(&Color::r, 5);  // ready: the hero glows red
+  } else if (delayLightingJutsu <= defaultDelayLightingJutsu - 20) {
+    GameObject& flame = charge_flame();
+    flame.get<SpriteRenderer>()->set_enabled(true);
+    if (flame.local_scale.x < 3) {
+      const float grow = static_cast<float>(level) * 0.01f;
+      flame.local_scale.x += grow;
+      flame.local_scale.y += grow;
+    }
+  }
+  if (!scJutsu->is_playing()) {
+    scJutsu->clip = sfxJutsuBurn;
+    scJutsu->loop = true;
+    set_play_volume(scJutsu, 0.6f);
+    scJutsu->play();
+  }
+}
+
+void sc_hero::throw_shuriken_angkat() {
+  if (!statHeroMati && delayLightingJutsu <= 0) {
+    statLightningJutsu = true;
+    delayKebal = -500;
+    find(objects::kCanvasJutsu)->get<Canvas>()->set_enabled(true);
+    send(find(objects::kImgNoJutsu), messages::kPanggilJutsu);
+    animHero->set_bool(anim::kStatPoseJutsu, true);
+    scJutsu->clip = sfxMulaiJutsu;
+    scJutsu->loop = false;
+    set_play_volume(scJutsu, 0.8f);
+    scJutsu->play();
+    log_line(std::string("JUTSU RELEASE !!!") + (statLightningJutsu ? "True" : "False"));
+  }
+  cancel_jutsu();
+}
+
+void sc_hero::cancel_jutsu() {
+  set_tint_channel(&Color::r, 0);
+  GameObject& flame = charge_flame();
+  flame.get<SpriteRenderer>()->set_enabled(false);
+  allowLightingJutsu = false;
+  delayLightingJutsu = defaultDelayLightingJutsu;
+  flame.local_scale = {0.5f, 0.5f, flame.local_scale.z};
+  // A charge that ends without a jutsu (early release, hit, death) takes its burning loop along;
+  // the jutsu's start and the thunder have replaced the clip by then.
+  if (scJutsu->clip == sfxJutsuBurn) scJutsu->stop();
+}
+
+void sc_hero::cast_jutsu_thunder() {
+  const Vec3 at = object().position();
+  for (int i = 0; i < 4; ++i) {
+    for (int j = 0; j < 2; ++j) {
+      const float d = (j == 0 ? 1.5f : -1.5f) * static_cast<float>(i);
+      trnsThunder = create(preThunderEffect, {at.x + d, 1, at.z}, object().rotation());
+      tween::move_from(trnsThunder, {.y = 30},
+                       {.time = 0.5f,
+                        .delay = static_cast<float>(i),
+                        .complete_target = object(),
+                        .complete_message = std::string(messages::kSuaraPetir)});
+    }
+  }
+  statCastJutsu = true;
+}
+
+void sc_hero::suara_petir() {
+  scJutsu->clip = sfxJutsuPetir;
+  set_play_volume(scJutsu, 0.8f);
+  scJutsu->loop = false;
+  scJutsu->play();
+}
+
+void sc_hero::count_down_cast() {
+  if (world().prefs().get_int(keys::kUpgradeJutsuLightning) < 2 || !statCastJutsu) return;
+  delayCastJutsu -= 1;
+  if (delayCastJutsu <= 0) {
+    delayCastJutsu = 500;
+    statCastJutsu = false;
+    statLightningJutsu = false;
+    animHero->set_bool(anim::kStatJutsu, false);
+    animHero->set_bool(anim::kStatPoseJutsu, false);
+    cancel_jutsu();
+  } else if (delayCastJutsu == 50) {
+    for (Obj strike : world().find_all_with_tag(tags::kJutsuLightning)) destroy(strike);
+  }
+}

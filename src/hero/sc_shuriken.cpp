@@ -1,0 +1,35 @@
+#include "hero/sc_shuriken.h"
+
+#include "platform/prefs_store.h"
+#include "platform/trail_renderer.h"
+#include "state/keys.h"
+#include "state/names.h"
+
+using namespace kilat;
+
+void sc_shuriken::start() {
+  const int level = world().prefs().get_int(keys::kUpgradeShuriken);
+  trail->set_enabled(level >= 5);
+  trail->sorting_layer = std::string(layers::kSortingLevel);
+  trail->sorting_order = 2;
+  const float s = static_cast<float>(level) / 10 + 0.9f;
+  object().local_scale = {s, s, 1};
+}
+
+// Per frame, not per second: the star flies on while the game is paused.
+void sc_shuriken::frame_step() {
+  object().parent()->translate_world({0.1f, 0, 0});
+}
+
+void sc_shuriken::trigger_begin(const Contact& contact) {
+  const std::string& tag = contact.other_tag();
+  if (tag == tags::kTanah || tag == tags::kMixLevel || tag == tags::kEnemy) remove_whole();
+}
+
+void sc_shuriken::became_invisible() {
+  remove_whole();
+}
+
+void sc_shuriken::remove_whole() {
+  destroy(object().parent());
+}
