@@ -58,28 +58,26 @@ AnimatorController& AnimatorController::set_default_state(std::string_view name)
   return *this;
 }
 
-AnimatorController& AnimatorController::add_transition(std::string_view from, std::string_view to,
-                                                       std::vector<AnimatorCondition> conditions,
-                                                       ExitTime exit_time) {
+AnimatorController& AnimatorController::add_transition(
+    std::string_view from, std::string_view to, const std::vector<AnimatorCondition>& conditions,
+    ExitTime exit_time) {
   const std::size_t source = find_state(from);
   if (source == kNone) {
     log_build("no state \"" + std::string(from) + "\" for a transition to \"" + std::string(to) +
               "\"");
     return *this;
   }
-  return add_transition_at(source, from, to, std::move(conditions), exit_time);
+  return add_transition_at(source, from, to, conditions, exit_time);
 }
 
 AnimatorController& AnimatorController::add_transition_from_any(
-    std::string_view to, std::vector<AnimatorCondition> conditions, ExitTime exit_time) {
-  return add_transition_at(kAnyState, "any state", to, std::move(conditions), exit_time);
+    std::string_view to, const std::vector<AnimatorCondition>& conditions, ExitTime exit_time) {
+  return add_transition_at(kAnyState, "any state", to, conditions, exit_time);
 }
 
-AnimatorController& AnimatorController::add_transition_at(std::size_t from,
-                                                          std::string_view from_name,
-                                                          std::string_view to,
-                                                          std::vector<AnimatorCondition> conditions,
-                                                          ExitTime exit_time) {
+AnimatorController& AnimatorController::add_transition_at(
+    std::size_t from, std::string_view from_name, std::string_view to,
+    const std::vector<AnimatorCondition>& conditions, ExitTime exit_time) {
   const std::string which =
       "the transition from \"" + std::string(from_name) + "\" to \"" + std::string(to) + "\"";
   Transition transition{from, find_state(to), {}, exit_time == ExitTime::On};

@@ -85,11 +85,11 @@ class AnimatorController {
   AnimatorController& set_default_state(std::string_view name);
   /// A transition from one state to another when every condition holds.
   AnimatorController& add_transition(std::string_view from, std::string_view to,
-                                     std::vector<AnimatorCondition> conditions = {},
+                                     const std::vector<AnimatorCondition>& conditions = {},
                                      ExitTime exit_time = ExitTime::Off);
   /// A transition from whatever state is current (except `to` itself).
   AnimatorController& add_transition_from_any(std::string_view to,
-                                              std::vector<AnimatorCondition> conditions = {},
+                                              const std::vector<AnimatorCondition>& conditions = {},
                                               ExitTime exit_time = ExitTime::Off);
 
   // Reading.
@@ -108,7 +108,7 @@ class AnimatorController {
   AnimatorController& add_parameter(std::string name, ParameterKind kind, float initial);
   AnimatorController& add_transition_at(std::size_t from, std::string_view from_name,
                                         std::string_view to,
-                                        std::vector<AnimatorCondition> conditions,
+                                        const std::vector<AnimatorCondition>& conditions,
                                         ExitTime exit_time);
 
   std::vector<Parameter> parameters_;

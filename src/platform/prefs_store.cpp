@@ -184,8 +184,8 @@ void log_dropped(const std::string& file, const PrefsDecodeResult& decoded) {
   if (decoded.dropped_lines == 0) return;
   log_line("prefs: " + file + ": dropped " + std::to_string(decoded.dropped_lines) +
            " odd line(s), kept the rest");
-  for (const std::string& note : decoded.dropped_notes)
-    log_line("prefs: " + file + ": dropped " + note);
+  const std::string prefix = "prefs: " + file + ": dropped ";
+  for (const std::string& note : decoded.dropped_notes) log_line(prefix + note);
 }
 
 // The store's temporary files are "<name>.kilat-tmp-<pid>-<n>", and "<that>.bak" for the
