@@ -1,22 +1,40 @@
 # Set-up, build, play and test on a Debian machine.
 DEBIAN_PACKAGES := build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core \
                    libbox2d-dev googletest libgtest-dev libbenchmark-dev
+# Only `make fuzz` and `make soak` need these; the normal build stays g++.
+FUZZ_PACKAGES := clang
+SOAK_PACKAGES := time
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS := $(shell nproc)
 BUILD := build
 BUILD_ASAN := build-asan
+BUILD_FUZZ := build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := prefs_file input_script
+SOAK_SEEDS ?= 8
+SOAK_FRAMES ?= 20000
 
-.PHONY: all deps build play test test-asan bench format clean
+.PHONY: all deps fuzz-deps soak-deps build build-asan play test test-asan bench fuzz soak format clean
 
 all: build
 
 # Installs only what is missing, so a prepared machine does not touch apt at all.
-deps:
-	@missing=$$(for p in $(DEBIAN_PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
+define install_missing
+	@missing=$$(for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing: $$missing"; \
 	  $(SUDO) apt-get update -q && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -q $$missing; \
 	fi
+endef
+
+deps:
+	$(call install_missing,$(DEBIAN_PACKAGES))
+
+fuzz-deps: deps
+	$(call install_missing,$(FUZZ_PACKAGES))
+
+soak-deps: deps
+	$(call install_missing,$(SOAK_PACKAGES))
 
 $(BUILD)/Makefile:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -30,16 +48,37 @@ play: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-test-asan: deps
+build-asan: deps
 	cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=Debug -DKILAT_SANITIZE=ON
 	cmake --build $(BUILD_ASAN) -j $(JOBS)
+
+test-asan: build-asan
 	cd $(BUILD_ASAN) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	./$(BUILD)/kilat_bench
 
+# Each target runs FUZZ_SECONDS on a working corpus in build-fuzz/, seeded from fuzz/corpus/;
+# a finding is saved as build-fuzz/crash-<target>-* and fails the run.
+fuzz: fuzz-deps
+	cmake -S . -B $(BUILD_FUZZ) -DKILAT_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD_FUZZ) -j $(JOBS)
+	@for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(BUILD_FUZZ)/corpus-$$t; \
+	  echo "fuzz_$$t: $(FUZZ_SECONDS) s"; \
+	  ./$(BUILD_FUZZ)/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -dict=fuzz/$$t.dict \
+	    -artifact_prefix=$(BUILD_FUZZ)/crash-$$t- -print_final_stats=1 \
+	    $(BUILD_FUZZ)/corpus-$$t fuzz/corpus/$$t > $(BUILD_FUZZ)/fuzz-$$t.log 2>&1 \
+	    || { tail -40 $(BUILD_FUZZ)/fuzz-$$t.log; exit 1; }; \
+	  grep -E '^Done [0-9]+ runs' $(BUILD_FUZZ)/fuzz-$$t.log | sed "s/^/fuzz_$$t: /"; \
+	done
+
+# The sanitizer build plays both scenes over SOAK_SEEDS seeds for SOAK_FRAMES frames each.
+soak: soak-deps build-asan
+	scripts/soak.sh $(BUILD_ASAN)/kilat $(SOAK_SEEDS) $(SOAK_FRAMES)
+
 format:
 	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ)
