@@ -13,8 +13,10 @@ FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := prefs_file input_script
 SOAK_SEEDS ?= 8
 SOAK_FRAMES ?= 20000
+# Extra CMake settings for both builds, e.g. KILAT_CMAKE_FLAGS=-DKILAT_WERROR=ON (CI).
+KILAT_CMAKE_FLAGS ?=
 
-.PHONY: all deps fuzz-deps soak-deps build build-asan play test test-asan bench fuzz soak format clean
+.PHONY: all deps fuzz-deps soak-deps build build-asan play test test-asan bench tidy fuzz soak format clean
 
 all: build
 
@@ -37,7 +39,7 @@ soak-deps: deps
 	$(call install_missing,$(SOAK_PACKAGES))
 
 $(BUILD)/Makefile:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(KILAT_CMAKE_FLAGS)
 
 build: deps $(BUILD)/Makefile
 	cmake --build $(BUILD) -j $(JOBS)
@@ -49,7 +51,7 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 build-asan: deps
-	cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=Debug -DKILAT_SANITIZE=ON
+	cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=Debug -DKILAT_SANITIZE=ON $(KILAT_CMAKE_FLAGS)
 	cmake --build $(BUILD_ASAN) -j $(JOBS)
 
 test-asan: build-asan
@@ -57,6 +59,12 @@ test-asan: build-asan
 
 bench: build
 	./$(BUILD)/kilat_bench
+
+# clang-tidy with the repo's .clang-tidy over src/; any warning fails.
+tidy: build
+	run-clang-tidy -p $(BUILD) -j $(JOBS) -quiet "$(CURDIR)/src/.*" > $(BUILD)/tidy.log 2>&1 || true
+	@if grep -E 'warning:|error:' $(BUILD)/tidy.log; then echo "clang-tidy: see $(BUILD)/tidy.log"; exit 1; fi
+	@echo "clang-tidy: clean"
 
 # Each target runs FUZZ_SECONDS on a working corpus in build-fuzz/, seeded from fuzz/corpus/;
 # a finding is saved as build-fuzz/crash-<target>-* and fails the run.
