@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "assets/sounds.h"
+#include "autoplay/autoplay.h"
 #include "menus/sc_mainmenu.h"
 #include "platform/app.h"
 #include "scenes/scenes.h"
@@ -19,6 +20,11 @@ int main(int argc, char** argv) {
   };
   setup.run_store_tools = [](kilat::PrefsStore& store, const std::vector<std::string>& tools) {
     for (const std::string& tool : tools) sc_mainmenu::run_store_tool(store, tool);
+  };
+  setup.make_autoplay = [] {
+    return [bot = autoplay::Autoplay()](kilat::World& world, int width, int height) mutable {
+      bot.step(world, width, height);
+    };
   };
   return kilat::run_app(setup, std::vector<std::string>(argv + 1, argv + argc));
 }

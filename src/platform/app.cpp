@@ -93,6 +93,7 @@ struct Run {
   std::unique_ptr<SoundMute> mute;
   RedrawGate redraw;
   FrameStats stats;
+  std::function<void(World&, int, int)> autoplay;
   bool mouse_down = false;
   bool window_changed = false;  // resized, uncovered or fullscreen since the last drawn frame
 
@@ -186,6 +187,7 @@ struct Run {
     const int height = graphics ? graphics->height() : options.height;
     script.queue_frame(next, world.input(), width, height);
     fit_screen(world, width, height);
+    if (autoplay) autoplay(world, width, height);
     const Clock::time_point begin = Clock::now();
     world.advance(dt);
     react_to_player(world, *mute);
@@ -310,6 +312,14 @@ int run_app(const AppSetup& setup, const std::vector<std::string>& args) {
       return 2;
     }
     run->script = std::move(*script);
+  }
+
+  if (options.autoplay) {
+    if (!setup.make_autoplay) {
+      std::cerr << "kilat: this build has no --autoplay\n";
+      return 2;
+    }
+    run->autoplay = setup.make_autoplay();
   }
 
   World& world = run->world;

@@ -18,6 +18,9 @@ struct AppSetup {
   std::function<void(World&)> register_scenes;
   /// Runs the command line's store tools (--reset, --cheat) on the store before the first scene.
   std::function<void(PrefsStore&, const std::vector<std::string>&)> run_store_tools;
+  /// Makes the player of --autoplay: the step it returns runs at the start of every frame and
+  /// queues its key and pointer events into the world's input, given the output size.
+  std::function<std::function<void(World&, int width, int height)>()> make_autoplay;
 };
 
 /// Runs the game; returns the process exit code (2 for a wrong command line).

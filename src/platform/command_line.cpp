@@ -40,6 +40,7 @@ std::string usage_text() {
          "  --cheat             developer tool: 10000 souls and 1000 crystals\n"
          "  --stats FILE        JSON frame timings at exit (- for stdout)\n"
          "  --draw              headless runs draw every frame off screen\n"
+         "  --autoplay          the built-in player plays the run (also with --input)\n"
          "  --help              this text\n";
 }
 
@@ -56,6 +57,8 @@ ParseResult parse_command_line(const std::vector<std::string>& args) {
     std::string v;
     if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
     } else if (a == "--headless") {
       o.headless = true;
     } else if (a == "--scene") {

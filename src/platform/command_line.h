@@ -26,6 +26,7 @@ struct Options {
   std::vector<std::string> store_tools;
   std::string stats_file;  // "-" for standard output
   bool draw = false;       // headless runs draw every frame off screen
+  bool autoplay = false;  // the built-in player plays
   bool help = false;
 };
 

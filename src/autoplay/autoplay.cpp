@@ -1,0 +1,270 @@
+#include "autoplay/autoplay.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "autoplay/ground_view.h"
+#include "platform/canvas.h"
+#include "platform/game_object.h"
+#include "platform/log.h"
+#include "platform/sprite_renderer.h"
+#include "platform/ui_button.h"
+#include "platform/ui_image.h"
+#include "platform/ui_rect.h"
+#include "platform/ui_text.h"
+#include "state/names.h"
+
+namespace autoplay {
+
+using namespace kilat;
+
+namespace {
+
+// A player's pace: a throw every 8 frames, a slash every 12, a sign every 6.
+constexpr long kThrowEvery = 8;
+constexpr long kSlashEvery = 12;
+constexpr long kSignEvery = 6;
+// Take off this far before a hole's edge; the jump's arc spans 3 units at the normal speed.
+constexpr float kTakeOff = 0.45f;
+constexpr float kFeetFront = 0.3f;
+// A player lets a screen settle before pressing its buttons.
+constexpr long kScreenPause = 45;
+// The charge of a first jutsu takes 75 frames at level 2; a flame that never shows means the
+// jutsu cannot be charged in this run.
+constexpr long kChargeGiveUp = 40;
+constexpr float kFrame = 1.0f / 60.0f;
+// A jump needs a few frames to leave the ground; pressing again before would add a second one.
+constexpr long kJumpEvery = 15;
+
+GameObject* shown_object(World& world, std::string_view name) {
+  const Obj found = world.find(name);
+  return found.get();
+}
+
+bool canvas_shown(World& world, std::string_view name) {
+  GameObject* object = shown_object(world, name);
+  const Canvas* canvas = object ? object->try_get<Canvas>() : nullptr;
+  return canvas != nullptr && canvas->shown();
+}
+
+bool sprite_shown(const GameObject* object) {
+  const auto* sprite = object ? object->try_get<SpriteRenderer>() : nullptr;
+  return sprite != nullptr && sprite->enabled() && object->active();
+}
+
+}  // namespace
+
+void Autoplay::step(World& world, int width, int height) {
+  ++frame_;
+  Input& input = world.input();
+  for (Key key : release_next_) input.queue_key(key, false);
+  release_next_.clear();
+  if (pointer_down_) {
+    input.queue_pointer({0, PointerPhase::Up, pointer_at_});
+    pointer_down_ = false;
+  }
+  if (world.scene_name() != scene_) {
+    scene_ = world.scene_name();
+    if (holding_shuriken_) input.queue_key(Key::Period, false);
+    *this = Autoplay{figures_, scene_, frame_};
+  }
+  ++scene_frames_;
+
+  if (scene_ == scenes::kGameLevel) {
+    play_run(world, width, height);
+  } else if (scene_ == scenes::kMainMenu) {
+    if (scene_frames_ > kScreenPause) tap_if_shown(world, objects::kBtnStartGames, width, height);
+  } else if (scene_ == scenes::kGameOver) {
+    if (scene_frames_ > 2 * kScreenPause) {
+      for (std::string_view name : {"btnStart", "btnRetry", "btnRestart", "btnNewRun"}) {
+        if (tap_if_shown(world, name, width, height)) break;
+      }
+    }
+  }
+}
+
+Autoplay::Autoplay(Figures figures, std::string scene, long frame)
+    : figures_(figures), scene_(std::move(scene)), frame_(frame) {}
+
+void Autoplay::play_run(World& world, int width, int height) {
+  if (canvas_shown(world, objects::kCanvasDeath)) {
+    if (!run_over_) {
+      run_over_ = true;
+      const int metres = shown_distance(world);
+      ++figures_.runs_ended;
+      figures_.last_distance = metres;
+      figures_.best_distance = std::max(figures_.best_distance, metres);
+      log_line("autoplay: run " + std::to_string(figures_.runs_ended) + " over at " +
+               std::to_string(metres) + " m, " + std::to_string(bosses_this_run_) +
+               " boss(es) beaten, " + std::to_string(figures_.bosses_beaten) + " in all");
+      waited_ = 0;
+    }
+    if (++waited_ > kScreenPause && tap_if_shown(world, "btnReviveNo", width, height)) waited_ = 0;
+    return;
+  }
+  if (canvas_shown(world, objects::kCanvasPause)) {
+    tap_if_shown(world, "btnResume", width, height);
+    return;
+  }
+  watch_the_boss(world);
+  if (canvas_shown(world, objects::kCanvasJutsu)) {
+    cast_jutsu(world, width, height);
+    return;
+  }
+  next_sign_ = 1;
+  GameObject* hero = shown_object(world, objects::kHero);
+  if (hero == nullptr) return;
+  const Vec3 at = hero->position();
+  // Over six frames, five physics steps: a steady reading of the vertical speed.
+  recent_y_[static_cast<std::size_t>(frame_ % kSpeedFrames)] = at.y;
+  const float vy = ++seen_frames_ > kSpeedFrames
+                       ? (at.y - recent_y_[static_cast<std::size_t>((frame_ + 1) % kSpeedFrames)]) /
+                             (kFrame * static_cast<float>(kSpeedFrames - 1))
+                       : 0;
+  move(world, at, vy);
+  fight(world, *hero, at);
+}
+
+// The boss's arrival and its end, as the health bar over the run shows them.
+void Autoplay::watch_the_boss(World& world) {
+  GameObject* bar = shown_object(world, objects::kFillDarahBoss);
+  const auto* fill = bar ? bar->try_get<UiImage>() : nullptr;
+  const bool shown = fill != nullptr && fill->enabled();
+  if (shown && !boss_bar_shown_) boss_bar_shown_ = true;
+  if (!shown && boss_bar_shown_) {
+    boss_bar_shown_ = false;
+    ++bosses_this_run_;
+    ++figures_.bosses_beaten;
+    log_line("autoplay: boss beaten at " + std::to_string(shown_distance(world)) + " m");
+  }
+}
+
+void Autoplay::move(World& world, Vec3 hero, float vy) {
+  Input& input = world.input();
+  const float look_from = hero.y + 2;
+  const std::optional<float> below = ground_top(world, hero.x, look_from);
+  const float gap = below ? hero.y - *below : 1e9f;
+  if (below && std::abs(vy) < 0.05f) standing_gap_ = std::min(standing_gap_, std::max(gap, 0.0f));
+  const bool on_ground = below && gap < standing_gap_ + 0.12f && std::abs(vy) < 0.6f;
+  const float feet = hero.y - (standing_gap_ < 1e8f ? standing_gap_ : 0);
+  if (on_ground) {
+    double_used_ = false;
+    const std::optional<Hole> hole =
+        hole_ahead(world, hero.x + kFeetFront, look_from, feet - 1.0f, 3.5f);
+    const std::optional<float> step_up = ground_top(world, hero.x + 0.9f, look_from);
+    if (frame_ >= next_jump_ && ((hole && hole->starts <= kTakeOff) ||
+                                 (step_up && *step_up > feet + 0.35f) || dodge_now_)) {
+      press(input, Key::Space);
+      next_jump_ = frame_ + kJumpEvery;
+    }
+    return;
+  }
+  // At the top of the arc, a second jump when the first would come down in a hole.
+  if (!double_used_ && vy <= 0.8f && frame_ >= next_jump_) {
+    const std::optional<float> landing = ground_top(world, hero.x + kFeetFront, look_from);
+    const std::optional<float> beyond = ground_top(world, hero.x + 1.0f, look_from);
+    if (!landing || *landing < feet - 1.0f || !beyond || *beyond < feet - 1.0f) {
+      press(input, Key::Space);
+      double_used_ = true;
+    }
+  }
+}
+
+void Autoplay::fight(World& world, GameObject& hero_object, Vec3 hero) {
+  Input& input = world.input();
+  dodge_now_ = false;
+  bool enemy_in_line = false;
+  bool enemy_close = false;
+  for (const Obj& enemy : world.find_all_with_tag(tags::kEnemy)) {
+    const Vec3 e = enemy->position();
+    const float dx = e.x - hero.x;
+    const float dy = e.y - hero.y;
+    if (dx < -0.5f || dx > 10) continue;
+    if (std::abs(dy) < 0.9f && dx > 0.8f) enemy_in_line = true;
+    if (dx < 1.8f && std::abs(dy) < 1.3f) enemy_close = true;
+    // What the blade has not stopped by now is jumped over.
+    if (dx > 0.2f && dx < 1.6f && dy > -0.6f && dy < 1.0f) dodge_now_ = true;
+  }
+  // An electric ball cannot be stopped: jump as it comes close.
+  if (GameObject* ball = shown_object(world, "electric_ball")) {
+    const Vec3 b = ball->position();
+    if (b.x - hero.x < 2.2f && b.x - hero.x > -0.3f && b.y - hero.y < 2.5f) dodge_now_ = true;
+  }
+  const bool boss_here = shown_object(world, "boss") != nullptr;
+
+  // The jutsu: hold the shuriken control while a boss is here, let go once the hero glows.
+  if (holding_shuriken_) {
+    GameObject* flame = hero_object.find_child(objects::kFireJutsu).get();
+    const auto* sprite = hero_object.try_get<SpriteRenderer>();
+    const bool charged = sprite != nullptr && sprite->color.r >= 4.5f;
+    const bool gave_up = !sprite_shown(flame) && frame_ - held_since_ > kChargeGiveUp;
+    if (charged || gave_up || enemy_close) {
+      hold(input, Key::Period, false);
+      if (gave_up) jutsu_unavailable_ = true;
+    }
+    return;
+  }
+  if (enemy_close && frame_ >= next_slash_) {
+    press(input, Key::Slash);
+    next_slash_ = frame_ + kSlashEvery;
+  } else if (enemy_in_line && frame_ >= next_throw_) {
+    press(input, Key::Period);
+    next_throw_ = frame_ + kThrowEvery;
+  } else if (boss_here && !jutsu_unavailable_ && frame_ >= next_throw_) {
+    hold(input, Key::Period, true);
+  }
+}
+
+void Autoplay::cast_jutsu(World& world, int width, int height) {
+  if (frame_ < next_sign_frame_ || next_sign_ > 6) return;
+  for (int k = 1; k <= 6; ++k) {
+    GameObject* button =
+        shown_object(world, std::string(objects::kBtnJutsuPrefix) + std::to_string(k));
+    if (button == nullptr) continue;
+    GameObject* label = button->find_child(objects::kTxtNoJutsu).get();
+    const auto* text = label ? label->try_get<UiText>() : nullptr;
+    if (text == nullptr || text->text != std::to_string(next_sign_)) continue;
+    if (tap_if_shown(world, button->name(), width, height)) {
+      ++next_sign_;
+      next_sign_frame_ = frame_ + kSignEvery;
+    }
+    return;
+  }
+}
+
+bool Autoplay::tap_if_shown(World& world, std::string_view name, int width, int height) {
+  GameObject* object = shown_object(world, name);
+  const auto* button = object ? object->try_get<UiButton>() : nullptr;
+  const auto* rect = object ? object->try_get<UiRect>() : nullptr;
+  if (button == nullptr || rect == nullptr || !button->pressable() || pointer_down_) return false;
+  const Rect r = rect->screen_rect(width, height);
+  pointer_at_ = {r.x + r.w / 2, r.y + r.h / 2};
+  world.input().queue_pointer({0, PointerPhase::Down, pointer_at_});
+  pointer_down_ = true;
+  return true;
+}
+
+void Autoplay::press(Input& input, Key key) {
+  input.queue_key(key, true);
+  release_next_.push_back(key);
+}
+
+void Autoplay::hold(Input& input, Key key, bool down) {
+  input.queue_key(key, down);
+  if (key == Key::Period) {
+    holding_shuriken_ = down;
+    held_since_ = frame_;
+    next_throw_ = frame_ + kThrowEvery;
+  }
+}
+
+int Autoplay::shown_distance(World& world) const {
+  GameObject* object = shown_object(world, objects::kTxtDistance);
+  const auto* text = object ? object->try_get<UiText>() : nullptr;
+  int metres = 0;
+  if (text != nullptr)
+    std::from_chars(text->text.data(), text->text.data() + text->text.size(), metres);
+  return metres;
+}
+
+}  // namespace autoplay

@@ -1,0 +1,81 @@
+#pragma once
+// The built-in player of --autoplay. It looks at the scene as a player looks at the screen (the
+// hero, the ground and its holes ahead, the enemies, the boss and its electric balls, the
+// charged jutsu, the buttons that are showing) and answers with the same key and pointer
+// events a player's device would send, queued into the world's input before each frame.
+//
+// In the run it jumps holes (a double jump at the top of the arc when the first would fall
+// short), throws shurikens at enemies in line, slashes those that come close, jumps over bears
+// and electric balls it cannot stop, and when the hero's jutsu is charged it releases it and
+// presses the six signs in order. On the menus it starts a run; after a death it declines the
+// revive and starts the next run. Each run's end is logged with its distance and bosses.
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/input.h"
+#include "platform/math.h"
+#include "platform/world.h"
+
+namespace autoplay {
+
+class Autoplay {
+ public:
+  Autoplay() = default;
+  /// Looks at the scene and queues this frame's input; `width` × `height` is the output.
+  void step(kilat::World& world, int width, int height);
+
+  /// What the player saw of its runs so far.
+  struct Figures {
+    int runs_ended = 0;
+    int last_distance = 0;  // metres shown when the last run ended
+    int best_distance = 0;
+    int bosses_beaten = 0;  // over every run
+  };
+  [[nodiscard]] const Figures& figures() const { return figures_; }
+
+ private:
+  // A fresh look at a new scene that keeps the figures.
+  Autoplay(Figures figures, std::string scene, long frame);
+  void play_run(kilat::World& world, int width, int height);
+  void watch_the_boss(kilat::World& world);
+  void move(kilat::World& world, kilat::Vec3 hero, float vy);
+  void fight(kilat::World& world, kilat::GameObject& hero_object, kilat::Vec3 hero);
+  void cast_jutsu(kilat::World& world, int width, int height);
+  bool tap_if_shown(kilat::World& world, std::string_view button, int width, int height);
+  void press(kilat::Input& input, kilat::Key key);
+  void hold(kilat::Input& input, kilat::Key key, bool down);
+  int shown_distance(kilat::World& world) const;
+
+  Figures figures_;
+  std::string scene_;
+  long frame_ = 0;         // frames seen
+  long scene_frames_ = 0;  // frames since the scene loaded
+  long waited_ = 0;        // frames spent on the current screen
+  std::vector<kilat::Key> release_next_;
+  bool pointer_down_ = false;
+  kilat::Vec2 pointer_at_;
+
+  // The run, as seen so far.
+  static constexpr long kSpeedFrames = 7;
+  std::array<float, kSpeedFrames> recent_y_{};
+  long seen_frames_ = 0;
+  long next_jump_ = 0;
+  float standing_gap_ = 1e9f;  // the hero's height over the ground when it stands
+  bool double_used_ = false;
+  long next_throw_ = 0;
+  long next_slash_ = 0;
+  bool holding_shuriken_ = false;
+  long held_since_ = 0;
+  bool jutsu_unavailable_ = false;  // the flame never showed while the control was held
+  int next_sign_ = 1;
+  long next_sign_frame_ = 0;
+  bool dodge_now_ = false;
+  bool boss_bar_shown_ = false;
+  int bosses_this_run_ = 0;
+  bool run_over_ = false;
+};
+
+}  // namespace autoplay
