@@ -35,6 +35,11 @@ constexpr long kChargeGiveUp = 40;
 constexpr float kFrame = 1.0f / 60.0f;
 // A jump needs a few frames to leave the ground; pressing again before would add a second one.
 constexpr long kJumpEvery = 15;
+// The second jump is pressed this far before the top: the speed read lags a few frames.
+constexpr float kDoubleJumpSpeed = 1.5f;
+constexpr float kGravity = 9.81f;
+// A jump started further than this from a hole comes down before it.
+constexpr float kSafeJumpRun = 3.8f;
 
 GameObject* shown_object(World& world, std::string_view name) {
   const Obj found = world.find(name);
@@ -63,10 +68,12 @@ void Autoplay::step(World& world, int width, int height) {
     input.queue_pointer({0, PointerPhase::Up, pointer_at_});
     pointer_down_ = false;
   }
-  if (world.scene_name() != scene_) {
-    scene_ = world.scene_name();
+  // A new scene, or the same one loaded again (a new run): a fresh look, the same figures.
+  const Obj hero = world.find(objects::kHero);
+  if (world.scene_name() != scene_ || hero != hero_) {
     if (holding_shuriken_) input.queue_key(Key::Period, false);
-    *this = Autoplay{figures_, scene_, frame_};
+    *this = Autoplay{figures_, std::string(world.scene_name()), frame_};
+    hero_ = hero;
   }
   ++scene_frames_;
 
@@ -121,6 +128,7 @@ void Autoplay::play_run(World& world, int width, int height) {
                        ? (at.y - recent_y_[static_cast<std::size_t>((frame_ + 1) % kSpeedFrames)]) /
                              (kFrame * static_cast<float>(kSpeedFrames - 1))
                        : 0;
+  watch_the_scroll(world);
   move(world, at, vy);
   fight(world, *hero, at);
 }
@@ -139,6 +147,17 @@ void Autoplay::watch_the_boss(World& world) {
   }
 }
 
+// How fast the ground passes under the hero, as the first chunk's steps show it.
+void Autoplay::watch_the_scroll(World& world) {
+  GameObject* level = shown_object(world, objects::kObjLevel);
+  if (level == nullptr || level->children().empty()) return;
+  const GameObject* chunk = level->children().front();
+  const float x = chunk->position().x;
+  if (chunk == scroll_chunk_ && x < scroll_x_) scroll_speed_ = (scroll_x_ - x) / kFrame;
+  scroll_chunk_ = chunk;
+  scroll_x_ = x;
+}
+
 void Autoplay::move(World& world, Vec3 hero, float vy) {
   Input& input = world.input();
   const float look_from = hero.y + 2;
@@ -146,24 +165,33 @@ void Autoplay::move(World& world, Vec3 hero, float vy) {
   const float gap = below ? hero.y - *below : 1e9f;
   if (below && std::abs(vy) < 0.05f) standing_gap_ = std::min(standing_gap_, std::max(gap, 0.0f));
   const bool on_ground = below && gap < standing_gap_ + 0.12f && std::abs(vy) < 0.6f;
+  if (on_ground) last_ground_ = *below;
+  // Ground more than a unit under where the hero last stood is as good as a hole.
+  const float floor = last_ground_ - 1.0f;
   const float feet = hero.y - (standing_gap_ < 1e8f ? standing_gap_ : 0);
   if (on_ground) {
     double_used_ = false;
-    const std::optional<Hole> hole =
-        hole_ahead(world, hero.x + kFeetFront, look_from, feet - 1.0f, 3.5f);
+    const std::optional<Hole> hole = hole_ahead(world, hero.x + kFeetFront, look_from, floor, 4.5f);
     const std::optional<float> step_up = ground_top(world, hero.x + 0.9f, look_from);
-    if (frame_ >= next_jump_ && ((hole && hole->starts <= kTakeOff) ||
-                                 (step_up && *step_up > feet + 0.35f) || dodge_now_)) {
+    const bool at_edge = hole && hole->starts <= kTakeOff;
+    // Any other jump would come down in the hole: wait for its edge.
+    const bool hole_near = hole && hole->starts < kSafeJumpRun;
+    const bool wall = step_up && *step_up > feet + 0.35f;
+    if (frame_ >= next_jump_ && (at_edge || (!hole_near && (wall || dodge_now_)))) {
       press(input, Key::Space);
       next_jump_ = frame_ + kJumpEvery;
     }
     return;
   }
-  // At the top of the arc, a second jump when the first would come down in a hole.
-  if (!double_used_ && vy <= 0.8f && frame_ >= next_jump_) {
-    const std::optional<float> landing = ground_top(world, hero.x + kFeetFront, look_from);
-    const std::optional<float> beyond = ground_top(world, hero.x + 1.0f, look_from);
-    if (!landing || *landing < feet - 1.0f || !beyond || *beyond < feet - 1.0f) {
+  // Near the top of the arc, while still rising (a second jump counts only then): jump again
+  // when the first would come down in a hole.
+  if (!double_used_ && vy > 0 && vy <= kDoubleJumpSpeed && frame_ >= next_jump_) {
+    const float height = std::max(0.0f, hero.y - last_ground_);
+    const float fall = (vy + std::sqrt(vy * vy + 2 * kGravity * height)) / kGravity;
+    const float reach = kFeetFront + scroll_speed_ * fall + 0.3f;
+    const std::optional<Hole> hole =
+        hole_ahead(world, hero.x - kFeetFront, look_from, floor, reach);
+    if (hole) {
       press(input, Key::Space);
       double_used_ = true;
     }

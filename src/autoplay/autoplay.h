@@ -17,6 +17,7 @@
 
 #include "platform/input.h"
 #include "platform/math.h"
+#include "platform/obj.h"
 #include "platform/world.h"
 
 namespace autoplay {
@@ -41,6 +42,7 @@ class Autoplay {
   Autoplay(Figures figures, std::string scene, long frame);
   void play_run(kilat::World& world, int width, int height);
   void watch_the_boss(kilat::World& world);
+  void watch_the_scroll(kilat::World& world);
   void move(kilat::World& world, kilat::Vec3 hero, float vy);
   void fight(kilat::World& world, kilat::GameObject& hero_object, kilat::Vec3 hero);
   void cast_jutsu(kilat::World& world, int width, int height);
@@ -51,6 +53,7 @@ class Autoplay {
 
   Figures figures_;
   std::string scene_;
+  kilat::Obj hero_;
   long frame_ = 0;         // frames seen
   long scene_frames_ = 0;  // frames since the scene loaded
   long waited_ = 0;        // frames spent on the current screen
@@ -64,6 +67,10 @@ class Autoplay {
   long seen_frames_ = 0;
   long next_jump_ = 0;
   float standing_gap_ = 1e9f;  // the hero's height over the ground when it stands
+  float last_ground_ = -1e9f;  // the top of the ground where the hero last stood
+  const kilat::GameObject* scroll_chunk_ = nullptr;
+  float scroll_x_ = 0;
+  float scroll_speed_ = 3;  // units per second
   bool double_used_ = false;
   long next_throw_ = 0;
   long next_slash_ = 0;

@@ -1,0 +1,69 @@
+// The --autoplay player in the real run: it carries the hero over every hole of the hard
+// chunks, through the same input as a player, and it ends a run the way a player does.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "autoplay/autoplay.h"
+#include "hero/sc_hero.h"
+#include "support/run_fixture.h"
+#include "world/sc_obj_level.h"
+#include "world/sc_teks_distance.h"
+
+namespace {
+
+using namespace kilat;
+
+class AutoplayTest : public kilat::testing::RunFixture {
+ protected:
+  /// One frame with the player's input queued first, as the app does it.
+  void play(int n) {
+    for (int i = 0; i < n; ++i) {
+      bot.step(world, 1280, 720);
+      world.step(kilat::testing::kFrame);
+    }
+  }
+  /// A run whose chunks after the first are all of one template, with the enemies kept from
+  /// hurting the hero: only the ground is on trial.
+  void start_with(int template_index) {
+    start_run();
+    auto& streamer = script<sc_obj_level>(objects::kObjLevel);
+    for (std::size_t i = 1; i <= 4; ++i)
+      streamer.levelGame[i] = streamer.levelGame.at(static_cast<std::size_t>(template_index));
+  }
+  sc_hero& hero() { return script<sc_hero>(objects::kHero); }
+
+  autoplay::Autoplay bot;
+};
+
+// 1,800 frames cross about five chunks: every one of their holes, at the normal speed.
+TEST_F(AutoplayTest, JumpsEveryHoleOfTheHardChunks) {
+  for (int chunk : {5, 6, 7, 8}) {
+    SCOPED_TRACE("chunk" + std::to_string(chunk));
+    start_with(chunk);
+    for (int f = 0; f < 1800 && !hero().statHeroMati; ++f) {
+      hero().delayKebal = -100000;
+      play(1);
+    }
+    EXPECT_FALSE(hero().statHeroMati) << "the hero went down a hole";
+    EXPECT_GE(script<sc_teks_distance>(objects::kTxtDistance).jarak, 130);
+  }
+}
+
+// After a death the player waits, declines the revive, and logs the run.
+TEST_F(AutoplayTest, EndsARunLikeAPlayer) {
+  start_run();
+  play(60);
+  for (int i = 0; i < 20 && !hero().statHeroMati; ++i) {
+    hero().delayKebal = 1000;  // not blinking: every hit counts
+    world.send(world.find(objects::kHero), messages::kHeroKena, 1.0f);
+    play(1);
+  }
+  ASSERT_TRUE(hero().statHeroMati);
+  play(240);
+  EXPECT_TRUE(log.contains("autoplay: run 1 over at "));
+  EXPECT_EQ(bot.figures().runs_ended, 1);
+  EXPECT_TRUE(log.contains("SIMPAN PLAYER PREF")) << "the revive was not declined";
+}
+
+}  // namespace
