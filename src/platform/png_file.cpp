@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstddef>
 #include <cstring>
 
 #include "platform/log.h"
@@ -44,7 +45,8 @@ std::optional<Image> read_png(const std::string& path) {
   std::vector<Rgba8>& pixels = image.mutable_pixels();
   for (int y = 0; y < rgba->h; ++y)
     std::memcpy(&pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->w)],
-                static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                static_cast<const std::uint8_t*>(rgba->pixels) +
+                    static_cast<std::ptrdiff_t>(y) * rgba->pitch,
                 static_cast<std::size_t>(rgba->w) * 4);
   SDL_FreeSurface(rgba);
   return image;
