@@ -25,7 +25,7 @@ float noise(std::uint32_t n) {
 
 constexpr int kBossW = 64, kBossH = 56;
 // Up and to the right of the body: see art_boss.h.
-constexpr Vec2 kBodyPivot{0.9f, 0.8f};
+constexpr Vec2 kBodyPivot{1.375f, 1.2143f};
 constexpr int kHeadW = 30, kHeadH = 28;
 
 const Materials& boss_materials() {
@@ -68,7 +68,7 @@ void boss_wing(Canvas& c, Vec2 root, float side, float beat) {
   c.dot(knuckle, 'g');
 }
 
-// Seen from the front, hovering: the claw on the hero's side reaches down for the ball.
+// Seen from the front, hovering, one claw raised high with the ball.
 kilat::Image boss_body_frame(int i) {
   Canvas c(kBossW, kBossH);
   const float phase = static_cast<float>(i) * kilat::kPi / 2;
@@ -104,25 +104,25 @@ kilat::Image boss_body_frame(int i) {
   c.disc(centre + Vec2{0, 7.5f}, 3.2f, 'g');
   c.disc(centre + Vec2{0, 7.5f}, 2.2f, 'b');
   c.dot(centre + Vec2{-0.6f, 8.2f}, 'B');
-  // The far-side arm hangs with its fist clenched.
-  const Vec2 rs = centre + Vec2{11, 8};
-  c.capsule(rs, centre + Vec2{15, -1}, 2.5f, 2.2f, 'm');
-  c.capsule(centre + Vec2{15, -1}, centre + Vec2{13, -7}, 2.3f, 2.5f, 'R');
-  c.disc(centre + Vec2{13, -8.5f}, 2.6f, 'M');
-  c.disc(centre + Vec2{15, -1}, 1.8f, 'g');
-  // The near arm bends in front of the waist, where its open claw holds the electric ball.
-  const Vec2 shoulder = centre + Vec2{-11, 8};
-  const Vec2 elbow = centre + Vec2{-17, -2};
-  const Vec2 wrist = centre + Vec2{-11, -7};
-  const Vec2 palm = centre + Vec2{-8, -5};
+  // The near arm hangs with its fist clenched.
+  const Vec2 ls = centre + Vec2{-11, 8};
+  c.capsule(ls, centre + Vec2{-15, -1}, 2.5f, 2.2f, 'm');
+  c.capsule(centre + Vec2{-15, -1}, centre + Vec2{-13, -7}, 2.3f, 2.5f, 'R');
+  c.disc(centre + Vec2{-13, -8.5f}, 2.6f, 'M');
+  c.disc(centre + Vec2{-15, -1}, 1.8f, 'g');
+  // The far arm is raised high to the side, its open claw round the electric ball it charges.
+  const Vec2 shoulder = centre + Vec2{11, 8};
+  const Vec2 elbow = centre + Vec2{19, 9};
+  const Vec2 wrist = centre + Vec2{24, 15};
+  const Vec2 palm = centre + Vec2{26, 17};
   c.capsule(shoulder, elbow, 2.6f, 2.3f, 'm');
   c.capsule(elbow, wrist, 2.4f, 2.6f, 'm');
   c.capsule(elbow + (wrist - elbow) * 0.35f, wrist, 2.8f, 3.0f, 'R');
   c.disc(elbow, 2.0f, 'g');
   c.disc(palm, 2.6f, 'M');
   for (int k = 0; k < 3; ++k) {
-    const float a = -50.0f + static_cast<float>(k) * 50;
-    c.capsule(palm, palm + kilat::rotate({4.2f, 0.5f}, a), 0.9f, 0.4f, 'c');
+    const float a = -45.0f + static_cast<float>(k) * 45;
+    c.capsule(palm, palm + kilat::rotate({3.0f, 3.0f}, a), 0.9f, 0.4f, 'c');
   }
   for (const float side : {-1.0f, 1.0f}) {
     c.ellipse(centre + Vec2{side * 11, 10.5f}, 6.0f, 4.4f, 'R', side * -18);

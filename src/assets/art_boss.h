@@ -7,10 +7,10 @@
 namespace art {
 
 /// The boss's body hovering, seen from the front (wings, thruster flame), 4 frames looping;
-/// 64 x 56 px (4 x 3.5 units), pivot {0.9, 0.8}: the boss's position lies up and to the right
-/// of its body, so that a boss placed at the view's top-right corner shows whole. Its open claw,
-/// where the electric ball charges in front of its waist, sits 1.6 units left of and 1.2 units
-/// below the pivot.
+/// 64 x 56 px (4 x 3.5 units). Its pivot, {1.375, 1.214}, lies above the raised claw, 3.5 units
+/// right of and 2.5 units above the body's middle: a boss placed at the view's top-right corner
+/// shows whole and low enough for the hero's jumps. The open claw, where the electric ball
+/// charges, sits 1.6 units left of and 1.2 units below the pivot.
 [[nodiscard]] const kilat::AnimationClip& boss_body();
 /// The boss's oni head, 30 x 28 px (1.875 x 1.75 units), pivot {0.5, 0.5}; place it at
 /// `boss_head_offset()` from the body's pivot.

@@ -6,6 +6,7 @@
 #include <climits>
 #include <string>
 
+#include "assets/art_boss.h"
 #include "enemies/sc_bola_listrik.h"
 #include "enemies/sc_boss1.h"
 #include "enemy_rig.h"
@@ -45,10 +46,15 @@ class BossTest : public kilat::testing::EnemyRig {
     const Camera& c = *cam.get<Camera>();
     return {cam.position().x + c.half_width(), cam.position().y + 0.75f * c.half_height};
   }
+  /// From the boss's position to the middle of its body, where hits land.
+  static Vec3 body() {
+    const Vec2 c = art::boss_body_centre();
+    return {c.x, c.y, 0};
+  }
   /// Kills it with one shuriken from 1 health left.
   void kill(GameObject& b) {
     boss(b).darah_boss1 = 1;
-    strike(b, tags::kMixShuriken, {});
+    strike(b, tags::kMixShuriken, body());
   }
 };
 
@@ -178,7 +184,7 @@ TEST_F(BossTest, HitsLowerHealthAndTheBarFollowsHalfASecondLater) {
   start_clear_run();
   GameObject& b = summon_at(120);
   hero().delayKebal = 1000;
-  strike(b, tags::kMixShuriken, {});  // 5 + 3 × level 1
+  strike(b, tags::kMixShuriken, body());  // 5 + 3 × level 1
   EXPECT_EQ(boss(b).darah_boss1, 442);
   EXPECT_TRUE(log.contains("boss kena : mix_shuriken"));
   EXPECT_FLOAT_EQ(boss(b).bodySprite->color.a, 0.6f);
@@ -191,7 +197,7 @@ TEST_F(BossTest, HitsLowerHealthAndTheBarFollowsHalfASecondLater) {
   EXPECT_TRUE(log.contains("sisaDarahBoss : 442/450 = 0.982222"));
 
   // The hero's body costs the hero, not the boss.
-  b.set_position(object(objects::kHero).position());
+  b.set_position(object(objects::kHero).position() + Vec3{0, 1, 0} - body());
   frames(3);
   EXPECT_FLOAT_EQ(hero().darah_hero, 0.7f);
   EXPECT_EQ(boss(b).darah_boss1, 442);
@@ -212,7 +218,7 @@ TEST_F(BossTest, KilledItExplodesForFiveSecondsThenReleasesSoulsCountsAndAllowsT
   for (const GameObject* c : b.children()) blasts += c->name() == "explosion" ? 1 : 0;
   EXPECT_EQ(blasts, 6);
   const int lines = static_cast<int>(log.count("boss kena"));
-  strike(b, tags::kJutsuLightning, {});
+  strike(b, tags::kJutsuLightning, body());
   EXPECT_EQ(static_cast<int>(log.count("boss kena")), lines);  // ignored once dead
 
   const Vec3 at = b.position();

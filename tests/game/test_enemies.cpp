@@ -104,9 +104,7 @@ TEST_F(EnemyTest, ABatDiesFromAnySingleHitAtEveryLevel) {
     GameObject& bat = spawn(kit::bat_template(), kAside);
     strike(bat, tag);
     EXPECT_LE(bat.get<sc_enemy_bat>()->darah_bat, 0);
-    frames(30);
-    world.destroy(bat);
-    frames(1);
+    frames(30);  // gone 0.4 s after its death
   }
 }
 
