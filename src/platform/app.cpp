@@ -12,13 +12,13 @@
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string_view>
 
 #include "platform/audio_system.h"
 #include "platform/command_line.h"
 #include "platform/frame_pacer.h"
 #include "platform/frame_stats.h"
+#include "platform/input_recorder.h"
 #include "platform/input_script.h"
 #include "platform/key_bindings.h"
 #include "platform/log.h"
@@ -90,12 +90,33 @@ struct Run {
   std::unique_ptr<PrefsStore> prefs;
   std::unique_ptr<SdlGraphics> graphics;
   InputScript script;
+  std::unique_ptr<InputRecorder> recorder;  // --record
   std::unique_ptr<SoundMute> mute;
   RedrawGate redraw;
   FrameStats stats;
   std::function<void(World&, int, int)> autoplay;
   bool mouse_down = false;
   bool window_changed = false;  // resized, uncovered or fullscreen since the last drawn frame
+
+  int output_width() const { return graphics ? graphics->width() : options.width; }
+  int output_height() const { return graphics ? graphics->height() : options.height; }
+  // What the player does goes into the world's input, and into the recording for the frame in
+  // which it will be applied.
+  void queue_device_key(int scancode, bool down) {
+    Input& in = world.input();
+    if (recorder)
+      recorder->key(world.time().frame_count + 1, in.bindings().key_for(scancode), down);
+    in.queue_device_key(scancode, down);
+  }
+  void queue_pointer(const PointerEvent& pointer) {
+    world.input().queue_pointer(pointer);
+    if (recorder)
+      recorder->pointer(world.time().frame_count + 1, pointer, output_width(), output_height());
+  }
+  void queue_window(WindowEvent event) {
+    world.input().queue_window(event);
+    if (recorder) recorder->window(world.time().frame_count + 1, event);
+  }
 
   // Mouse positions come in window points; on a high-density display the output has more
   // pixels than that, and widgets are laid out in output pixels.
@@ -110,7 +131,6 @@ struct Run {
 
   // Feeds one SDL event into the world's input; false when the player closes the game.
   bool handle(const SDL_Event& e) {
-    Input& in = world.input();
     const float w = static_cast<float>(graphics->width());
     const float h = static_cast<float>(graphics->height());
     const bool from_touch = (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP ||
@@ -130,24 +150,23 @@ struct Run {
           if (down) toggle_fullscreen();
           break;  // the game never sees it: Alt+Enter is no Enter
         }
-        in.queue_device_key(code, down);
+        queue_device_key(code, down);
         break;
       }
       case SDL_MOUSEBUTTONDOWN:
         if (e.button.button == SDL_BUTTON_LEFT) {
           mouse_down = true;
-          in.queue_pointer({0, PointerPhase::Down, to_output(e.button.x, e.button.y)});
+          queue_pointer({0, PointerPhase::Down, to_output(e.button.x, e.button.y)});
         }
         break;
       case SDL_MOUSEBUTTONUP:
         if (e.button.button == SDL_BUTTON_LEFT && mouse_down) {
           mouse_down = false;
-          in.queue_pointer({0, PointerPhase::Up, to_output(e.button.x, e.button.y)});
+          queue_pointer({0, PointerPhase::Up, to_output(e.button.x, e.button.y)});
         }
         break;
       case SDL_MOUSEMOTION:
-        if (mouse_down)
-          in.queue_pointer({0, PointerPhase::Move, to_output(e.motion.x, e.motion.y)});
+        if (mouse_down) queue_pointer({0, PointerPhase::Move, to_output(e.motion.x, e.motion.y)});
         break;
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
@@ -155,12 +174,11 @@ struct Run {
         const PointerPhase phase = e.type == SDL_FINGERDOWN ? PointerPhase::Down
                                    : e.type == SDL_FINGERUP ? PointerPhase::Up
                                                             : PointerPhase::Move;
-        in.queue_pointer(
-            {finger_id(e.tfinger.fingerId), phase, {e.tfinger.x * w, e.tfinger.y * h}});
+        queue_pointer({finger_id(e.tfinger.fingerId), phase, {e.tfinger.x * w, e.tfinger.y * h}});
         break;
       }
       default:
-        if (const auto event = window_event_of(e)) in.queue_window(*event);
+        if (const auto event = window_event_of(e)) queue_window(*event);
         if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                                           e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
           window_changed = true;
@@ -183,9 +201,11 @@ struct Run {
 
   void frame(float dt) {
     const long next = world.time().frame_count + 1;
-    const int width = graphics ? graphics->width() : options.width;
-    const int height = graphics ? graphics->height() : options.height;
-    script.queue_frame(next, world.input(), width, height);
+    const int width = output_width();
+    const int height = output_height();
+    const auto scripted_time = script.queue_frame(next, world, width, height, recorder.get());
+    if (options.headless && scripted_time) dt = *scripted_time;
+    if (recorder) recorder->frame_time(next, dt);
     fit_screen(world, width, height);
     if (autoplay) autoplay(world, width, height);
     const Clock::time_point begin = Clock::now();
@@ -249,6 +269,7 @@ struct Run {
         code = 1;
       }
     }
+    if (recorder) recorder->close(world.time().frame_count);
     prefs->flush();
     return code;
   }
@@ -283,32 +304,33 @@ class ScratchPrefs {
 
 int run_app(const AppSetup& setup, const std::vector<std::string>& args) {
   ParseResult parsed = parse_command_line(args);
+  auto scene_names = [&setup] {
+    World names;
+    setup.register_scenes(names);
+    return names.scene_names();
+  };
   if (!parsed.options) {
-    std::cerr << "kilat: " << parsed.error << "\n" << usage_text();
+    std::cerr << "kilat: " << parsed.error << "\n" << usage_text(scene_names());
     return 2;
   }
   const Options options = *parsed.options;
   if (options.help) {
-    std::cout << usage_text();
+    std::cout << usage_text(scene_names());
     return 0;
   }
-  if (!options.log_file.empty()) set_log_file(options.log_file);
+  if (std::string why; !options.log_file.empty() && !set_log_file(options.log_file, why)) {
+    std::cerr << "kilat: cannot open the log file " << options.log_file << ": " << why << "\n";
+    return 2;
+  }
 
   ScratchPrefs scratch_prefs;  // outlives the run and its store
   auto run = std::make_unique<Run>(options);
   if (options.frames >= 0) run->stats.reserve(options.frames);
   if (!options.input_file.empty()) {
-    std::ifstream in(options.input_file);
-    if (!in) {
-      std::cerr << "kilat: cannot read " << options.input_file << "\n";
-      return 2;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
     std::string error;
-    auto script = parse_input_script(text.str(), error);
+    auto script = read_input_file(options.input_file, error);
     if (!script) {
-      std::cerr << "kilat: " << options.input_file << ": " << error << "\n";
+      std::cerr << "kilat: " << error << "\n";
       return 2;
     }
     run->script = std::move(*script);
@@ -326,7 +348,9 @@ int run_app(const AppSetup& setup, const std::vector<std::string>& args) {
   setup.register_scenes(world);
   const std::string scene = options.scene.empty() ? setup.first_scene : options.scene;
   if (!world.has_scene(scene)) {
-    std::cerr << "kilat: no scene named \"" << scene << "\"\n";
+    std::string names;
+    for (const std::string& n : world.scene_names()) names += (names.empty() ? "" : ", ") + n;
+    std::cerr << "kilat: no scene named \"" << scene << "\"; scenes: " << names << "\n";
     return 2;
   }
   const std::uint64_t seed =
@@ -335,6 +359,15 @@ int run_app(const AppSetup& setup, const std::vector<std::string>& args) {
           ? 1
           : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   world.random().reseed(seed);
+  log_line("seed " + std::to_string(seed));
+  if (!options.record_file.empty()) {
+    run->recorder = std::make_unique<InputRecorder>();
+    if (!run->recorder->open(options.record_file,
+                             {seed, options.fps, scene, options.width, options.height})) {
+      std::cerr << "kilat: cannot write " << options.record_file << "\n";
+      return 2;
+    }
+  }
 
   const char* env_prefs = std::getenv("KILAT_PREFS");
   const bool env_given = env_prefs != nullptr && *env_prefs != '\0';

@@ -1,5 +1,6 @@
 #include "platform/command_line.h"
 
+#include <cctype>
 #include <charconv>
 #include <cstdint>
 
@@ -20,9 +21,18 @@ bool parse_size(const std::string& text, int& w, int& h) {
          h >= 64 && w <= 8192 && h <= 8192;
 }
 
+bool ends_in_png(const std::string& name) {
+  if (name.size() < 4) return false;
+  std::string tail = name.substr(name.size() - 4);
+  for (char& c : tail) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return tail == ".png";
+}
+
 }  // namespace
 
-std::string usage_text() {
+std::string usage_text(const std::vector<std::string>& scenes) {
+  std::string names;
+  for (const std::string& s : scenes) names += (names.empty() ? "" : ", ") + s;
   return "usage: kilat [options]\n"
          "  --scene NAME        first scene (default: the game's first scene)\n"
          "  --headless          no window and no sound device; each frame lasts exactly 1/fps s\n"
@@ -41,7 +51,10 @@ std::string usage_text() {
          "  --stats FILE        JSON frame timings at exit (- for stdout)\n"
          "  --draw              headless runs draw every frame off screen\n"
          "  --autoplay          the built-in player plays the run (also with --input)\n"
-         "  --help              this text\n";
+         "  --record FILE       write what the player does as an input file that replays the run\n"
+         "  --help              this text\n"
+         "scenes: " +
+         names + "\n";
 }
 
 ParseResult parse_command_line(const std::vector<std::string>& args) {
@@ -76,6 +89,8 @@ ParseResult parse_command_line(const std::vector<std::string>& args) {
       if (!value(o.prefs_path) || o.prefs_path.empty()) return fail("--prefs needs a path");
     } else if (a == "--screenshot") {
       if (!value(o.screenshot) || o.screenshot.empty()) return fail("--screenshot needs a file");
+      if (!ends_in_png(o.screenshot))
+        return fail("--screenshot writes PNG: give a name ending in .png");
     } else if (a == "--size") {
       if (!value(v) || !parse_size(v, o.width, o.height))
         return fail("--size takes WxH, e.g. 1280x720 (64 to 8192 pixels each)");
@@ -96,6 +111,8 @@ ParseResult parse_command_line(const std::vector<std::string>& args) {
       o.store_tools.push_back(v);
     } else if (a == "--cheat") {
       o.store_tools.emplace_back("cheat");
+    } else if (a == "--record") {
+      if (!value(o.record_file) || o.record_file.empty()) return fail("--record needs a file");
     } else {
       return fail("unknown argument: " + a);
     }

@@ -26,7 +26,8 @@ struct Options {
   std::vector<std::string> store_tools;
   std::string stats_file;  // "-" for standard output
   bool draw = false;       // headless runs draw every frame off screen
-  bool autoplay = false;  // the built-in player plays
+  bool autoplay = false;   // the built-in player plays
+  std::string record_file;
   bool help = false;
 };
 
@@ -38,7 +39,7 @@ struct ParseResult {
 /// Parses the arguments after the program name.
 ParseResult parse_command_line(const std::vector<std::string>& args);
 
-/// The text that --help prints.
-std::string usage_text();
+/// The text that --help prints, with the game's scene names.
+std::string usage_text(const std::vector<std::string>& scenes);
 
 }  // namespace kilat

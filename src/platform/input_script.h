@@ -1,39 +1,64 @@
 #pragma once
-// Timed input for headless runs and replays: key and pointer events by frame number.
+// Timed input for headless runs and replays: key, pointer and message events by frame number.
 //
-// One event per line; '#' starts a comment. Frames count from 1; an event of frame N is queued
-// before frame N runs. Pointer positions are fractions of the output, 0..1, x to the right and
-// y downward, so a script works at any --size.
-//   <frame> key down|up <Key>              Key: Space LeftControl Period Slash Escape Left Right
-//   ... <frame> press <Key>                    down at <frame>, up at <frame>+1 <frame> pointer
-//   down|move|up <id> <x> <y> <frame> tap <x> <y>                    pointer 0 down at <frame>, up
-//   at <frame>+1
+// One event per line; '#' starts a comment. Frames count from 1; an event of frame N is applied
+// before frame N runs. Key names match in any case. Pointer positions are fractions of the output,
+// 0..1, x to the right and y downward, so a script works at any --size. A name with spaces is
+// written in double quotes (\" and \\ inside them stand for a quote and a backslash).
+//   <frame> key down|up <Key>
+//   <frame> press <Key>                        down at <frame>, up at <frame>+1
+//   <frame> pointer down|move|up <id> <x> <y>
+//   <frame> tap <x> <y>                        pointer 0 down at <frame>, up at <frame>+1
+//   <frame> send <object> <message> [number]   a message by name, as a script sends it
 //   <frame> window focus-lost|focus-gained|minimized|restored
+//   <frame> frame-time <seconds>               the frame's real length (recorded windowed runs)
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/input.h"
+#include "platform/message.h"
 
 namespace kilat {
 
+class World;
+
+/// The last frame an input file may name: about 530 years at 60 frames per second.
+inline constexpr long kLastScriptFrame = 1'000'000'000'000;
+
 struct ScriptedEvent {
+  enum class Kind { Key, Pointer, Send, Window, FrameTime };
   long frame = 0;
-  bool is_key = true;
+  Kind kind = Kind::Key;
   Key key = Key::Count;
   bool down = true;
-  PointerEvent pointer;               // position as fractions of the output
-  std::optional<WindowEvent> window;  // a window event instead of a key or pointer
+  int pointer_id = 0;
+  PointerPhase phase = PointerPhase::Down;
+  double x = 0, y = 0;  // fractions of the output
+  std::string object, message;
+  MsgArg arg;
+  WindowEvent window = WindowEvent::FocusLost;
+  float seconds = 0;  // the frame's length
 };
+
+/// Writes one event as a line of an input file (without the newline); parsing gives it back.
+std::string format_event(const ScriptedEvent& event);
+
+class InputRecorder;
 
 struct InputScript {
   std::vector<ScriptedEvent> events;  // sorted by frame, stable
-  /// Queues every event of `frame` into `input`, scaling pointer positions to the output size.
-  void queue_frame(long frame, Input& input, int width, int height);
+  /// Applies every event of `frame` to the world, pointer positions scaled to the output size,
+  /// and hands each to `record` when given. Gives the frame's length if the file sets one.
+  std::optional<float> queue_frame(long frame, World& world, int width, int height,
+                                   InputRecorder* record = nullptr);
   std::size_t next = 0;
 };
 
 /// Parses the text of an input file; on error gives the line number and the reason.
 std::optional<InputScript> parse_input_script(const std::string& text, std::string& error);
+/// Reads and parses an input file; on error gives the path and the reason (a folder, a file
+/// that cannot be read, or the parse error).
+std::optional<InputScript> read_input_file(const std::string& path, std::string& error);
 
 }  // namespace kilat

@@ -9,8 +9,15 @@ namespace kilat {
 /// Writes one plain line to the debug log (stderr, the log file if set, and the capture if set).
 void log_line(std::string_view line);
 
-/// Also appends every later line to this file; an empty path stops the file output.
-void set_log_file(const std::string& path);
+/// A log file that reaches this size is moved to "<path>.1" (replacing the one before) and begun
+/// anew, so a long run keeps its latest lines in at most twice this much disk.
+inline constexpr long kLogFileLimit = 8L * 1024 * 1024;
+
+/// Also appends every later line to this file; an empty path stops the file output. False, with
+/// the reason in `error`, when the file cannot be opened.
+bool set_log_file(const std::string& path, std::string& error);
+/// The same with another size limit (tests).
+bool set_log_file(const std::string& path, std::string& error, long limit);
 
 /// Keeps stderr quiet (tests); lines still reach the file and the capture.
 void set_log_quiet(bool quiet);

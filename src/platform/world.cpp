@@ -416,6 +416,12 @@ bool World::has_scene(std::string_view name) const {
   return scenes_.find(name) != scenes_.end();
 }
 
+std::vector<std::string> World::scene_names() const {
+  std::vector<std::string> names;
+  for (const auto& entry : scenes_) names.push_back(entry.first);
+  return names;
+}
+
 void World::load_scene(std::string_view name) {
   requested_scene_ = std::string(name);
 }

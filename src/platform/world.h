@@ -93,6 +93,8 @@ class World {
   // --- scenes ---
   void register_scene(std::string name, std::function<void(World&)> build);
   [[nodiscard]] bool has_scene(std::string_view name) const;
+  /// Every registered scene's name, in alphabetical order.
+  [[nodiscard]] std::vector<std::string> scene_names() const;
   /// Loads a scene at the end of this frame: all objects go except the survivors.
   void load_scene(std::string_view name);
   /// Loads a scene at once (start-up and tests).

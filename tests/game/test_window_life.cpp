@@ -124,10 +124,11 @@ TEST(WindowEvents, InputFileLinesQueueWindowEventsAtTheirFrames) {
   auto script = parse_input_script(
       "3 window focus-lost\n5 window minimized\n7 window restored\n9 window focus-gained\n", error);
   ASSERT_TRUE(script) << error;
-  Input input;
+  World world;
+  Input& input = world.input();
   std::vector<long> went_away, came_back;
   for (long frame = 1; frame <= 10; ++frame) {
-    script->queue_frame(frame, input, 1280, 720);
+    script->queue_frame(frame, world, 1280, 720);
     input.begin_frame();
     if (input.window().went_away()) went_away.push_back(frame);
     if (input.window().came_back()) came_back.push_back(frame);

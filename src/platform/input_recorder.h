@@ -1,0 +1,43 @@
+#pragma once
+// Writes what a run's player did as an input file, so that `kilat --seed S --input FILE` plays the
+// same run again: keys, pointers, window events, messages from an input file, and each frame's
+// real length where it differs from 1/fps. The seed and frame rate are in its header comment and
+// the whole replay command in its last line.
+#include <cstdint>
+#include <fstream>
+#include <string>
+
+#include "platform/input.h"
+
+namespace kilat {
+
+struct ScriptedEvent;
+
+class InputRecorder {
+ public:
+  struct Header {
+    std::uint64_t seed = 0;
+    int fps = 60;
+    std::string scene;
+    int width = 1280, height = 720;
+  };
+  /// Starts the file; false when it cannot be written.
+  bool open(const std::string& path, const Header& header);
+  void event(const ScriptedEvent& event);
+  void key(long frame, Key key, bool down);
+  /// A pointer event at an output position, written as fractions of the output.
+  void pointer(long frame, const PointerEvent& pointer, int width, int height);
+  void window(long frame, WindowEvent event);
+  /// The real length of a frame; written only when it is not exactly 1/fps.
+  void frame_time(long frame, float seconds);
+  /// Ends the file with the number of frames and the command that replays it.
+  void close(long frames);
+
+ private:
+  std::ofstream out_;
+  std::string path_;
+  Header header_;
+  float nominal_ = 1.0f / 60;
+};
+
+}  // namespace kilat

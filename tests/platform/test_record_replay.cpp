@@ -1,0 +1,75 @@
+// A run recorded with --record and replayed from the command written at the end of the recording
+// gives the same scene, down to the last field of the dump.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/app.h"
+#include "scenes/scenes.h"
+#include "state/names.h"
+#include "support/log_capture.h"
+#include "support/temp_folder.h"
+
+namespace kilat {
+namespace {
+
+std::string read(const std::string& path) {
+  std::ifstream in(path);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+int run(std::vector<std::string> args) {
+  AppSetup setup;
+  setup.first_scene = std::string(scenes::kGameLevel);
+  setup.register_scenes = register_all_scenes;
+  return run_app(setup, args);
+}
+
+TEST(RecordReplay, TheRecordingReplaysTheRunExactly) {
+  testing::LogCapture log;
+  testing::TempFolder folder("kilat-replay-");
+  const std::string dir = folder.path() + "/";
+  std::ofstream(dir + "in.txt")
+      << "30 press space\n"
+         "75 key down Period\n"
+         "76 key up Period\n"
+         "150 send hero hero_kena 0.25   # once the start-up shield is over\n"
+         "120 tap 0.5 0.5\n"
+         "200 press Space\n"
+         "215 press Space\n";
+  ASSERT_EQ(run({"--headless", "--seed", "77", "--frames", "400", "--input", dir + "in.txt",
+                 "--record", dir + "rec.txt", "--prefs", dir + "a.dat", "--dump", dir + "a.json"}),
+            0);
+  const std::string recording = read(dir + "rec.txt");
+  EXPECT_NE(recording.find("150 send hero hero_kena 0.25\n"), std::string::npos) << recording;
+  EXPECT_TRUE(log.contains("seed 77"));
+
+  // The last line holds the command that replays it.
+  const std::string marker = "replay: kilat ";
+  const std::size_t at = recording.rfind(marker);
+  ASSERT_NE(at, std::string::npos) << recording;
+  std::istringstream command(recording.substr(at + marker.size()));
+  std::vector<std::string> args;
+  for (std::string word; command >> word;) args.push_back(word);
+  args.insert(args.end(), {"--prefs", dir + "b.dat", "--dump", dir + "b.json"});
+  ASSERT_EQ(run(args), 0);
+
+  const std::string recorded_run = read(dir + "a.json");
+  EXPECT_NE(recorded_run.find("\"darah_hero\": 0.75"), std::string::npos);  // the sent hit
+  EXPECT_EQ(read(dir + "b.json"), recorded_run);
+}
+
+TEST(RecordReplay, ABadLogOrInputPathStopsTheRunWithCode2) {
+  testing::LogCapture log;
+  testing::TempFolder folder("kilat-replay-");
+  EXPECT_EQ(run({"--headless", "--frames", "1", "--log", folder.path()}), 2);
+  EXPECT_EQ(run({"--headless", "--frames", "1", "--input", folder.path()}), 2);
+  EXPECT_EQ(run({"--headless", "--frames", "1", "--scene", "nowhere"}), 2);
+  EXPECT_EQ(run({"--headless", "--frames", "1", "--record", folder.path() + "/no/r.txt"}), 2);
+}
+
+}  // namespace
+}  // namespace kilat
