@@ -34,8 +34,8 @@ TEST(RecordReplay, TheRecordingReplaysTheRunExactly) {
   const std::string dir = folder.path() + "/";
   std::ofstream(dir + "in.txt")
       << "30 press space\n"
-         "75 key down Period\n"
-         "76 key up Period\n"
+         "75 send txtSoul tambah_soul\n"
+         "76 send txtSoul tambah_soul\n"
          "150 send hero hero_kena 0.25   # once the start-up shield is over\n"
          "120 tap 0.5 0.5\n"
          "200 press Space\n"
@@ -58,7 +58,7 @@ TEST(RecordReplay, TheRecordingReplaysTheRunExactly) {
   ASSERT_EQ(run(args), 0);
 
   const std::string recorded_run = read(dir + "a.json");
-  EXPECT_NE(recorded_run.find("\"darah_hero\": 0.75"), std::string::npos);  // the sent hit
+  EXPECT_NE(recorded_run.find("\"jml_soul\": 2"), std::string::npos);  // the sent souls
   EXPECT_EQ(read(dir + "b.json"), recorded_run);
 }
 
