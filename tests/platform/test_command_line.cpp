@@ -207,7 +207,7 @@ TEST(InputScript, SendDeliversAMessageByNameAsAScriptWould) {
 }
 
 TEST(InputScript, EveryEventWritesALineThatReadsBackTheSame) {
-  std::vector<ScriptedEvent> cases(7);
+  std::vector<ScriptedEvent> cases(8);
   cases[0].key = Key::Slash;
   cases[1].down = false;
   cases[1].key = Key::Escape;
@@ -229,6 +229,8 @@ TEST(InputScript, EveryEventWritesALineThatReadsBackTheSame) {
   cases[5].arg = -12;
   cases[6].kind = ScriptedEvent::Kind::FrameTime;
   cases[6].seconds = 0.0171234f;
+  cases[7].kind = ScriptedEvent::Kind::Window;
+  cases[7].window = WindowEvent::Minimized;
   for (std::size_t i = 0; i < cases.size(); ++i) {
     ScriptedEvent& want = cases[i];
     want.frame = static_cast<long>(i) + 5;
@@ -250,6 +252,7 @@ TEST(InputScript, EveryEventWritesALineThatReadsBackTheSame) {
     EXPECT_EQ(got.message, want.message) << line;
     EXPECT_EQ(got.arg, want.arg) << line;
     EXPECT_EQ(got.seconds, want.seconds) << line;
+    EXPECT_EQ(got.window, want.window) << line;
   }
 }
 
