@@ -25,7 +25,10 @@ class sc_hero : public kilat::Script {
   KILAT_FIELDS(KILAT_FIELD(sc_hero, darah_hero), KILAT_FIELD(sc_hero, statHeroMati),
                KILAT_FIELD(sc_hero, alasanMati), KILAT_FIELD(sc_hero, stat_stop_level),
                KILAT_FIELD(sc_hero, statLightningJutsu), KILAT_FIELD(sc_hero, delayKebal),
-               KILAT_FIELD(sc_hero, layerTanah))
+               KILAT_FIELD(sc_hero, layerTanah), KILAT_FIELD(sc_hero, statBlastSword),
+               KILAT_FIELD(sc_hero, delayBlastSword), KILAT_FIELD(sc_hero, allowLightingJutsu),
+               KILAT_FIELD(sc_hero, delayLightingJutsu), KILAT_FIELD(sc_hero, statCastJutsu),
+               KILAT_FIELD(sc_hero, delayCastJutsu))
 
  private:
   kilat::Animator* animSlash = nullptr;

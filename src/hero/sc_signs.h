@@ -11,6 +11,7 @@ class sc_signs : public kilat::Script {
  public:
   KILAT_MESSAGES(kilat::receive<&sc_signs::panggil_jutsu>("panggil_jutsu"),
                  kilat::receive<&sc_signs::ganti_gambar_jutsu>("ganti_gambar_jutsu"))
+  KILAT_FIELDS(KILAT_FIELD(sc_signs, urut_jutsu), KILAT_FIELD(sc_signs, timer_jutsu))
 
   std::vector<kilat::Sprite> arJutsu;  // entry n (1 to 5): the picture after the n-th sign
 
