@@ -4,9 +4,9 @@
 #include <cmath>
 #include <memory>
 
-#include "hero/sc_kelelawar.h"
-#include "hero/sc_rockman.h"
-#include "hero/sc_slope.h"
+#include "hero/test_controllers/sc_kelelawar.h"
+#include "hero/test_controllers/sc_rockman.h"
+#include "hero/test_controllers/sc_slope.h"
 #include "platform/animator.h"
 #include "platform/animator_controller.h"
 #include "platform/box_collider.h"

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "assets/art_test.h"
-#include "hero/sc_kelelawar.h"
-#include "hero/sc_rockman.h"
-#include "hero/sc_slope.h"
+#include "hero/test_controllers/sc_kelelawar.h"
+#include "hero/test_controllers/sc_rockman.h"
+#include "hero/test_controllers/sc_slope.h"
 #include "platform/animator.h"
 #include "platform/box_collider.h"
 #include "platform/camera.h"

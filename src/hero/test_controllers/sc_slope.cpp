@@ -1,4 +1,4 @@
-#include "hero/sc_slope.h"
+#include "hero/test_controllers/sc_slope.h"
 
 #include <cmath>
 

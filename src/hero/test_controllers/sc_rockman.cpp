@@ -1,4 +1,4 @@
-#include "hero/sc_rockman.h"
+#include "hero/test_controllers/sc_rockman.h"
 
 #include "platform/animator.h"
 #include "platform/physics_world.h"

@@ -1,4 +1,4 @@
-#include "hero/sc_kelelawar.h"
+#include "hero/test_controllers/sc_kelelawar.h"
 
 #include <cstdio>
 
