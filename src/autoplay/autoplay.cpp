@@ -40,6 +40,13 @@ constexpr float kDoubleJumpSpeed = 1.5f;
 constexpr float kGravity = 9.81f;
 // A jump started further than this from a hole comes down before it.
 constexpr float kSafeJumpRun = 3.8f;
+// The hero's body, up from its feet, and how near an electric ball's line may pass it.
+constexpr float kHeroMiddle = 0.6f;
+constexpr float kBallMiss = 1.3f;
+// A ball aimed at the feet passes under them from 0.15 s to 0.85 s after a jump's key.
+constexpr float kBallJumpEarliest = 0.7f;
+constexpr float kBallJumpLatest = 0.1f;
+constexpr float kBallNearlyCharged = 0.8f;
 
 GameObject* shown_object(World& world, std::string_view name) {
   const Obj found = world.find(name);
@@ -71,7 +78,7 @@ void Autoplay::step(World& world, int width, int height) {
   // A new scene, or the same one loaded again (a new run): a fresh look, the same figures.
   const Obj hero = world.find(objects::kHero);
   if (world.scene_name() != scene_ || hero != hero_) {
-    if (holding_shuriken_) input.queue_key(Key::Period, false);
+    if (holding_shuriken_) input.queue_key(Key::J, false);
     *this = Autoplay{figures_, std::string(world.scene_name()), frame_};
     hero_ = hero;
   }
@@ -177,7 +184,8 @@ void Autoplay::move(World& world, Vec3 hero, float vy) {
     // Any other jump would come down in the hole: wait for its edge.
     const bool hole_near = hole && hole->starts < kSafeJumpRun;
     const bool wall = step_up && *step_up > feet + 0.35f;
-    if (frame_ >= next_jump_ && (at_edge || (!hole_near && (wall || dodge_now_)))) {
+    if (frame_ >= next_jump_ &&
+        (at_edge || (!hole_near && (ball_coming_ || (!ball_due_ && (wall || dodge_now_)))))) {
       press(input, Key::Space);
       next_jump_ = frame_ + kJumpEvery;
     }
@@ -213,11 +221,7 @@ void Autoplay::fight(World& world, GameObject& hero_object, Vec3 hero) {
     // What the blade has not stopped by now is jumped over.
     if (dx > 0.2f && dx < 1.6f && dy > -0.6f && dy < 1.0f) dodge_now_ = true;
   }
-  // An electric ball cannot be stopped: jump as it comes close.
-  if (GameObject* ball = shown_object(world, "electric_ball")) {
-    const Vec3 b = ball->position();
-    if (b.x - hero.x < 2.2f && b.x - hero.x > -0.3f && b.y - hero.y < 2.5f) dodge_now_ = true;
-  }
+  watch_the_ball(world, hero);
   const bool boss_here = shown_object(world, "boss") != nullptr;
 
   // The jutsu: hold the shuriken control while a boss is here, let go once the hero glows.
@@ -227,7 +231,7 @@ void Autoplay::fight(World& world, GameObject& hero_object, Vec3 hero) {
     const bool charged = sprite != nullptr && sprite->color.r >= 4.5f;
     const bool gave_up = !sprite_shown(flame) && frame_ - held_since_ > kChargeGiveUp;
     if (charged || gave_up || enemy_close) {
-      hold(input, Key::Period, false);
+      hold(input, Key::J, false);
       if (gave_up) jutsu_unavailable_ = true;
     }
     return;
@@ -239,8 +243,37 @@ void Autoplay::fight(World& world, GameObject& hero_object, Vec3 hero) {
     press(input, Key::Period);
     next_throw_ = frame_ + kThrowEvery;
   } else if (boss_here && !jutsu_unavailable_ && frame_ >= next_throw_) {
-    hold(input, Key::Period, true);
+    hold(input, Key::J, true);
   }
+}
+
+// An electric ball cannot be stopped. Once it flies (straight, at its own speed) and its line
+// passes through the hero, the hero jumps so as to be at the top of its arc as it passes.
+void Autoplay::watch_the_ball(World& world, Vec3 hero) {
+  ball_due_ = false;
+  ball_coming_ = false;
+  GameObject* ball = shown_object(world, "electric_ball");
+  if (ball == nullptr) {
+    ball_ = nullptr;
+    return;
+  }
+  const Vec2 at{ball->position().x, ball->position().y};
+  const bool same = ball == ball_;
+  const Vec2 velocity = same ? (at - ball_at_) * (1 / kFrame) : Vec2{};
+  ball_ = ball;
+  ball_at_ = at;
+  const float speed2 = velocity.x * velocity.x + velocity.y * velocity.y;
+  if (!same || speed2 < 16) {
+    // Still gathering its charge at the boss, growing as it does: when full it flies at
+    // where the hero is, so the hero waits on the ground for it.
+    ball_due_ = ball->local_scale.x > kBallNearlyCharged;
+    return;
+  }
+  const Vec2 to_hero = Vec2{hero.x, hero.y + kHeroMiddle} - at;
+  const float t = (to_hero.x * velocity.x + to_hero.y * velocity.y) / speed2;
+  const Vec2 miss = to_hero - velocity * t;
+  ball_coming_ = std::sqrt(miss.x * miss.x + miss.y * miss.y) < kBallMiss && t > kBallJumpLatest &&
+                 t < kBallJumpEarliest;
 }
 
 void Autoplay::cast_jutsu(World& world, int width, int height) {
@@ -279,7 +312,7 @@ void Autoplay::press(Input& input, Key key) {
 
 void Autoplay::hold(Input& input, Key key, bool down) {
   input.queue_key(key, down);
-  if (key == Key::Period) {
+  if (key == Key::J) {
     holding_shuriken_ = down;
     held_since_ = frame_;
     next_throw_ = frame_ + kThrowEvery;

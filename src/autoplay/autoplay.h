@@ -45,6 +45,7 @@ class Autoplay {
   void watch_the_scroll(kilat::World& world);
   void move(kilat::World& world, kilat::Vec3 hero, float vy);
   void fight(kilat::World& world, kilat::GameObject& hero_object, kilat::Vec3 hero);
+  void watch_the_ball(kilat::World& world, kilat::Vec3 hero);
   void cast_jutsu(kilat::World& world, int width, int height);
   bool tap_if_shown(kilat::World& world, std::string_view button, int width, int height);
   void press(kilat::Input& input, kilat::Key key);
@@ -80,6 +81,10 @@ class Autoplay {
   int next_sign_ = 1;
   long next_sign_frame_ = 0;
   bool dodge_now_ = false;
+  bool ball_due_ = false;     // an electric ball is about to fly
+  bool ball_coming_ = false;  // one flies at the hero: time to jump
+  const kilat::GameObject* ball_ = nullptr;
+  kilat::Vec2 ball_at_;
   bool boss_bar_shown_ = false;
   int bosses_this_run_ = 0;
   bool run_over_ = false;
