@@ -20,10 +20,17 @@ using namespace kilat;
 namespace kit {
 namespace {
 
+// The blasts are placed around the boss's position, which lies up and right of its body: they
+// are drawn around the body instead.
 const AnimationClip& repeating_explosion() {
   static const AnimationClip clip = [] {
     AnimationClip c = art::explosion();
     c.loop = true;
+    const Vec2 centre = art::boss_body_centre();
+    for (Sprite& frame : c.frames) {
+      const Vec2 size = frame.world_size();
+      frame.pivot = {frame.pivot.x - centre.x / size.x, frame.pivot.y - centre.y / size.y};
+    }
     return c;
   }();
   return clip;
