@@ -1,6 +1,7 @@
 // libFuzzer target for the input-file parser (--input). Any text must give either an error
-// naming its line or a script whose events are in frame order, from frame 1, with known keys,
-// pointer positions inside the output and no event after a frame the run could reach.
+// naming its line or a script whose events are in frame order, from frame 1 to the last frame
+// a file may name, with known keys and pointer positions inside the output; and every event,
+// written back as a line, must parse to the same event.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -29,12 +30,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   long previous = 1;
   for (const kilat::ScriptedEvent& e : script->events) {
     if (e.frame < previous) fail("events out of frame order, or before frame 1");
+    if (e.frame > kilat::kLastScriptFrame + 1) fail("an event past the last frame");
     previous = e.frame;
-    if (e.is_key && e.key == kilat::Key::Count) fail("an unknown key was kept");
-    if (!e.is_key) {
-      const kilat::Vec2 at = e.pointer.position;
-      if (!(at.x >= 0 && at.x <= 1 && at.y >= 0 && at.y <= 1)) fail("a pointer off the output");
-    }
+    if (e.kind == kilat::ScriptedEvent::Kind::Key && e.key == kilat::Key::Count)
+      fail("an unknown key was kept");
+    if (e.kind == kilat::ScriptedEvent::Kind::Pointer &&
+        !(e.x >= 0 && e.x <= 1 && e.y >= 0 && e.y <= 1))
+      fail("a pointer off the output");
+    const std::string line = kilat::format_event(e);
+    std::string again_error;
+    const std::optional<kilat::InputScript> again = kilat::parse_input_script(line, again_error);
+    if (!again || again->events.empty()) fail("an event written back does not parse");
+    if (kilat::format_event(again->events.front()) != line) fail("an event written back changed");
   }
   return 0;
 }
