@@ -47,7 +47,9 @@ void sc_canvas_death::load_info_canvas_death() {
   tampilkan_harga();
   const std::int32_t hearts = world().prefs().get_int(keys::kItemHeart);
   tampilkan_stock(hearts);
-  find(objects::kBtnReviveYes)->get<UiButton>()->interactable = affordable(hearts, hargaRevive);
+  const bool offered = affordable(hearts, hargaRevive);
+  find(objects::kBtnReviveYes)->get<UiButton>()->interactable = offered;
+  if (txtKurangHati != nullptr) txtKurangHati->set_enabled(!offered);
 }
 
 void sc_canvas_death::revive_hero() {

@@ -9,6 +9,7 @@
 namespace kilat {
 class Animator;
 class AudioPlayer;
+class UiText;
 }  // namespace kilat
 
 class sc_canvas_death : public kilat::Script {
@@ -23,6 +24,8 @@ class sc_canvas_death : public kilat::Script {
   kilat::AudioPlayer* scSFX = nullptr;
   kilat::ClipPtr clipRevive;
   kilat::ClipPtr clipKlikbutton;
+  /// Shown while the hearts owned do not pay for a revive, so that the greyed button says why.
+  kilat::UiText* txtKurangHati = nullptr;
 
   void start() override;
   /// The hero has died: the price, the stock and whether a revive is affordable.

@@ -129,6 +129,7 @@ TEST_P(DeathPriceTest, PriceStartsAtOneAndDoublesPerRevive) {
         << "death " << d + 1;
     EXPECT_EQ(text_of(objects::kTxtStockRevive), std::to_string(hearts()));
     ASSERT_EQ(revive_offered(), death.offered) << "death " << d + 1;
+    EXPECT_EQ(object("txtNotEnoughHearts").get<UiText>()->enabled(), !death.offered);
     if (!death.offered) {
       // A press on the greyed button, and a direct call, change nothing.
       const int before = hearts();

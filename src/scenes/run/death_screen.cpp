@@ -73,6 +73,12 @@ void build_death_screen(World& world) {
   stock.align = TextAlign::Left;
   stock.color = {1, 0.86f, 0.5f, 1};
 
+  UiText& short_of = text(world, "txtNotEnoughHearts", &canvas, {{0.5f, 0.5f}, {0, -62}, {620, 34}},
+                          "Not enough hearts: the shop sells them", 22);
+  short_of.color = {1, 0.7f, 0.6f, 1};
+  short_of.set_enabled(false);
+  screen.txtKurangHati = &short_of;
+
   choice(world, n(objects::kBtnReviveYes), canvas, {-150, -130}, art::Plaque::Crimson,
          art::icon_revive(), "Revive", &sc_canvas_death::revive_hero);
   choice(world, "btnReviveNo", canvas, {150, -130}, art::Plaque::Indigo, art::icon_give_up(),
