@@ -362,8 +362,8 @@ int run_app(const AppSetup& setup, const std::vector<std::string>& args) {
   log_line("seed " + std::to_string(seed));
   if (!options.record_file.empty()) {
     run->recorder = std::make_unique<InputRecorder>();
-    if (!run->recorder->open(options.record_file,
-                             {seed, options.fps, scene, options.width, options.height})) {
+    if (!run->recorder->open(options.record_file, {seed, options.fps, scene, options.width,
+                                                   options.height, options.autoplay})) {
       std::cerr << "kilat: cannot write " << options.record_file << "\n";
       return 2;
     }
@@ -384,6 +384,7 @@ int run_app(const AppSetup& setup, const std::vector<std::string>& args) {
   if (!options.store_tools.empty() && setup.run_store_tools)
     setup.run_store_tools(*run->prefs, options.store_tools);
   world.input().bindings().load(*run->prefs);
+  if (run->recorder) run->recorder->keep_store(run->prefs->snapshot());
   run->mute = std::make_unique<SoundMute>(world.audio());
   world.set_on_scene_load([&run] { run->prefs->request_flush(); });
   world.set_url_opener([](const std::string& url) {

@@ -1,8 +1,10 @@
 #include "platform/input_recorder.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/input_script.h"
+#include "platform/prefs_store.h"
 
 namespace kilat {
 
@@ -15,6 +17,16 @@ bool InputRecorder::open(const std::string& path, const Header& header) {
   out_ << "# Kilat recording: seed " << header.seed << ", " << header.fps << " fps, scene "
        << header.scene << ", " << header.width << "x" << header.height << "\n";
   return true;
+}
+
+void InputRecorder::keep_store(const std::map<std::string, int, std::less<>>& keys) {
+  if (keys.empty() || !out_.is_open()) return;
+  store_copy_ = path_ + ".prefs";
+  std::error_code ignored;
+  std::filesystem::remove(store_copy_, ignored);  // a copy from an earlier recording
+  PrefsStore copy(store_copy_);
+  for (const auto& [key, value] : keys) copy.set_int(key, value);
+  copy.flush();
 }
 
 void InputRecorder::event(const ScriptedEvent& event) {
@@ -66,9 +78,13 @@ void InputRecorder::frame_time(long frame, float seconds) {
 
 void InputRecorder::close(long frames) {
   if (!out_.is_open()) return;
+  if (!store_copy_.empty())
+    out_ << "# the store as the run began is in " << store_copy_
+         << ": replay with --prefs on a copy of it\n";
   out_ << "# " << frames << " frames; replay: kilat --headless --seed " << header_.seed << " --fps "
        << header_.fps << " --scene " << header_.scene << " --size " << header_.width << "x"
-       << header_.height << " --frames " << frames << " --input " << path_ << "\n";
+       << header_.height << " --frames " << frames << " --input " << path_
+       << (header_.autoplay ? " --autoplay" : "") << "\n";
   out_.close();
 }
 

@@ -2,9 +2,11 @@
 // Writes what a run's player did as an input file, so that `kilat --seed S --input FILE` plays the
 // same run again: keys, pointers, window events, messages from an input file, and each frame's
 // real length where it differs from 1/fps. The seed and frame rate are in its header comment and
-// the whole replay command in its last line.
+// the whole replay command in its last line; the store as the run began goes beside it.
 #include <cstdint>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <string>
 
 #include "platform/input.h"
@@ -20,9 +22,13 @@ class InputRecorder {
     int fps = 60;
     std::string scene;
     int width = 1280, height = 720;
+    bool autoplay = false;  // the built-in player plays again in the replay
   };
   /// Starts the file; false when it cannot be written.
   bool open(const std::string& path, const Header& header);
+  /// Keeps the store's keys as the run begins in "<path>.prefs", for the replay to start from a
+  /// copy of it; nothing is written for an empty store.
+  void keep_store(const std::map<std::string, int, std::less<>>& keys);
   void event(const ScriptedEvent& event);
   void key(long frame, Key key, bool down);
   /// A pointer event at an output position, written as fractions of the output.
@@ -36,6 +42,7 @@ class InputRecorder {
  private:
   std::ofstream out_;
   std::string path_;
+  std::string store_copy_;
   Header header_;
   float nominal_ = 1.0f / 60;
 };

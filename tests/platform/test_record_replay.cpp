@@ -2,11 +2,14 @@
 // gives the same scene, down to the last field of the dump.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "autoplay/autoplay.h"
+#include "menus/sc_mainmenu.h"
 #include "platform/app.h"
 #include "scenes/scenes.h"
 #include "state/names.h"
@@ -25,7 +28,26 @@ int run(std::vector<std::string> args) {
   AppSetup setup;
   setup.first_scene = std::string(scenes::kGameLevel);
   setup.register_scenes = register_all_scenes;
+  setup.run_store_tools = [](PrefsStore& store, const std::vector<std::string>& tools) {
+    for (const std::string& tool : tools) sc_mainmenu::run_store_tool(store, tool);
+  };
+  setup.make_autoplay = [] {
+    return [bot = autoplay::Autoplay()](World& world, int width, int height) mutable {
+      bot.step(world, width, height);
+    };
+  };
   return run_app(setup, args);
+}
+
+// The command in the recording's last line, as words.
+std::vector<std::string> replay_command(const std::string& recording) {
+  const std::string marker = "replay: kilat ";
+  const std::size_t at = recording.rfind(marker);
+  EXPECT_NE(at, std::string::npos) << recording;
+  std::istringstream command(recording.substr(at == std::string::npos ? 0 : at + marker.size()));
+  std::vector<std::string> args;
+  for (std::string word; command >> word;) args.push_back(word);
+  return args;
 }
 
 TEST(RecordReplay, TheRecordingReplaysTheRunExactly) {
@@ -48,17 +70,35 @@ TEST(RecordReplay, TheRecordingReplaysTheRunExactly) {
   EXPECT_TRUE(log.contains("seed 77"));
 
   // The last line holds the command that replays it.
-  const std::string marker = "replay: kilat ";
-  const std::size_t at = recording.rfind(marker);
-  ASSERT_NE(at, std::string::npos) << recording;
-  std::istringstream command(recording.substr(at + marker.size()));
-  std::vector<std::string> args;
-  for (std::string word; command >> word;) args.push_back(word);
+  std::vector<std::string> args = replay_command(recording);
   args.insert(args.end(), {"--prefs", dir + "b.dat", "--dump", dir + "b.json"});
   ASSERT_EQ(run(args), 0);
 
   const std::string recorded_run = read(dir + "a.json");
   EXPECT_NE(recorded_run.find("\"jml_soul\": 2"), std::string::npos);  // the sent souls
+  EXPECT_EQ(read(dir + "b.json"), recorded_run);
+}
+
+TEST(RecordReplay, TheBuiltInPlayerAndAStartingStoreAreReplayedToo) {
+  // A run from a store with souls to spend, played by the built-in player: the replay starts
+  // from a copy of the store as the run began and lets the player play again.
+  testing::LogCapture log;
+  testing::TempFolder folder("kilat-replay-");
+  const std::string dir = folder.path() + "/";
+  ASSERT_EQ(run({"--headless", "--seed", "5", "--frames", "900", "--cheat", "--autoplay",
+                 "--record", dir + "rec.txt", "--prefs", dir + "a.dat", "--dump", dir + "a.json"}),
+            0);
+  const std::string recording = read(dir + "rec.txt");
+  EXPECT_NE(recording.find("the store as the run began is in " + dir + "rec.txt.prefs"),
+            std::string::npos)
+      << recording;
+  std::filesystem::copy_file(dir + "rec.txt.prefs", dir + "b.dat");
+  std::vector<std::string> args = replay_command(recording);
+  EXPECT_EQ(args.back(), "--autoplay");
+  args.insert(args.end(), {"--prefs", dir + "b.dat", "--dump", dir + "b.json"});
+  ASSERT_EQ(run(args), 0);
+  const std::string recorded_run = read(dir + "a.json");
+  EXPECT_NE(recorded_run.find("\"jarak\": "), std::string::npos);
   EXPECT_EQ(read(dir + "b.json"), recorded_run);
 }
 
