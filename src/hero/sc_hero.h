@@ -154,14 +154,14 @@ class sc_hero : public kilat::Script {
 
  private:
   kilat::Routine animasi_tendang_lompat();
-  /// The keyboard's held controls (J, K) and taps (period, slash) as presses and releases.
+  /// The keyboard's held controls: J and K down press, up release, the shuriken and sword controls.
   void read_attack_keys();
   void slope_correction();
-  /// Physics step 5: the blasting sword charges while the sword control is held.
+  /// Each physics step: the blasting sword charges while the sword control is held.
   void charge_blast_sword();
-  /// Frame step 10: the jutsu charges while the shuriken control is held.
+  /// Each frame: the jutsu charges while the shuriken control is held.
   void charge_jutsu();
-  /// Frame step 10: the thunder's countdown, which ends the jutsu.
+  /// Each frame of a cast: the thunder's countdown, which ends the jutsu.
   void count_down_cast();
   /// Sets one channel of the tint as the sprite shows it now, keeping the others.
   void set_tint_channel(float kilat::Color::*channel, float value);
