@@ -418,12 +418,12 @@ kilat::Sprite icon_bolt() {
 }
 
 kilat::Sprite progress_slot() {
-  static const kilat::Sprite s = ui_sprite(progress_image(100, 8, true));
+  static const kilat::Sprite s = ui_sprite(progress_image(80, 8, true));
   return s;
 }
 
 kilat::Sprite progress_fill() {
-  static const kilat::Sprite s = ui_sprite(progress_image(96, 4, false));
+  static const kilat::Sprite s = ui_sprite(progress_image(76, 4, false));
   return s;
 }
 

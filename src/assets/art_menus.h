@@ -43,7 +43,7 @@ namespace art {
 [[nodiscard]] kilat::Sprite icon_kick();
 [[nodiscard]] kilat::Sprite icon_blast();
 [[nodiscard]] kilat::Sprite icon_bolt();
-/// A mission's progress bar: its slot 100 x 8 px, and its fill of 96 x 4 px at (2, 2).
+/// A mission's progress bar: its slot 80 x 8 px, and its fill of 76 x 4 px at (2, 2).
 [[nodiscard]] kilat::Sprite progress_slot();
 [[nodiscard]] kilat::Sprite progress_fill();
 /// A gold check mark for completed missions; 16 x 16 px.

@@ -166,7 +166,16 @@ struct Run {
         }
         break;
       case SDL_MOUSEMOTION:
-        if (mouse_down) queue_pointer({0, PointerPhase::Move, to_output(e.motion.x, e.motion.y)});
+        if (mouse_down) {
+          queue_pointer({0, PointerPhase::Move, to_output(e.motion.x, e.motion.y)});
+        } else {
+          // Only for the buttons' hover: nothing to record, as no press depends on it.
+          world.input().queue_pointer({0, PointerPhase::Move, to_output(e.motion.x, e.motion.y)});
+        }
+        break;
+      case SDL_MOUSEWHEEL:
+        world.input().queue_wheel(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY
+                                                                              : e.wheel.preciseY);
         break;
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:

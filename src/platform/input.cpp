@@ -7,8 +7,8 @@
 namespace kilat {
 namespace {
 constexpr std::array<std::string_view, static_cast<std::size_t>(Key::Count)> kKeyNames = {
-    "Space", "LeftControl", "Period", "Slash", "Escape", "Left", "Right", "Up", "Down",
-    "A",     "D",           "W",      "S",     "Return", "M",    "F3",    "J",  "K"};
+    "Space", "LeftControl", "Period", "Slash",  "Escape", "Left", "Right", "Up", "Down", "A",
+    "D",     "W",           "S",      "Return", "M",      "F3",   "J",     "K",  "Tab"};
 }  // namespace
 
 Key key_from_name(std::string_view name) {
@@ -58,6 +58,8 @@ void Input::begin_frame() {
     held_[i] = e.down;
   }
   queued_keys_.clear();
+  wheel_ = queued_wheel_;
+  queued_wheel_ = 0;
 
   events_.swap(queued_pointer_);
   queued_pointer_.clear();

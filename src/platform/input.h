@@ -31,6 +31,7 @@ enum class Key {
   F3,
   J,
   K,
+  Tab,
   Count
 };
 
@@ -63,6 +64,8 @@ class Input {
 
   void queue_key(Key key, bool down);
   void queue_pointer(PointerEvent event);
+  /// Mouse wheel notches, positive away from the player (scrolls up).
+  void queue_wheel(float notches) { queued_wheel_ += notches; }
   void queue_window(WindowEvent event);
   /// A physical key (an SDL scancode) went down or up: queues the game key it stands for now,
   /// and for a press also the physical key itself, which the controls screen listens to.
@@ -80,6 +83,8 @@ class Input {
 
   /// Pointer events of this frame, in arrival order.
   [[nodiscard]] const std::vector<PointerEvent>& pointer_events() const { return events_; }
+  /// Wheel notches of this frame, positive away from the player.
+  [[nodiscard]] float wheel() const { return wheel_; }
   /// Fingers down now.
   [[nodiscard]] const std::vector<Finger>& fingers() const { return fingers_; }
   /// Focus and minimised state of the window, with this frame's edges.
@@ -111,6 +116,8 @@ class Input {
   std::array<bool, kKeys> held_{};
   std::array<bool, kKeys> pressed_{};
   std::array<bool, kKeys> released_{};
+  float queued_wheel_ = 0;
+  float wheel_ = 0;
 };
 
 }  // namespace kilat

@@ -38,6 +38,8 @@ Key fixed_key(int scancode) {
       return Key::M;
     case SDL_SCANCODE_F3:
       return Key::F3;
+    case SDL_SCANCODE_TAB:
+      return Key::Tab;
     default:
       return Key::Count;
   }

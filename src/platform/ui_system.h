@@ -9,11 +9,15 @@
 // meanwhile), then on_click if the button is still pressable and the finger is over it. Every
 // finger (the mouse is finger 0) holds its own button, so two controls can be held at once.
 // While a house interstitial is on screen it takes every Down; Ups still release held buttons.
+// The mouse (finger 0) marks the button under it as hovered, which draws a little brighter; the
+// keyboard's focus (UiFocus) runs right after the pointer's dispatch. A scroll view's window
+// clips the drawing of its content and the presses on it.
 #include <cstdint>
 #include <vector>
 
 #include "platform/math.h"
 #include "platform/obj.h"
+#include "platform/ui_focus.h"
 #include "platform/ui_rect.h"
 
 namespace kilat {
@@ -22,6 +26,7 @@ class Canvas;
 class GameObject;
 class Graphics;
 class UiButton;
+class UiScrollView;
 class UiWidget;
 class World;
 
@@ -50,6 +55,21 @@ class UiSystem {
   /// reach the game world under the UI.
   [[nodiscard]] bool pointer_over_ui(Vec2 position);
 
+  /// The keyboard's focus.
+  [[nodiscard]] UiFocus& focus() { return focus_; }
+  /// The button the mouse is over (as of its last event), while it can be pressed; or nullptr.
+  [[nodiscard]] UiButton* hovered() const;
+  /// Every button a press could reach now, the topmost open canvas's first, each canvas's in the
+  /// order of its hierarchy. A button scrolled out of its list's window counts while the list
+  /// itself is not covered. Walks the canvases: for key presses, not every frame.
+  [[nodiscard]] std::vector<UiButton*> focusable_buttons();
+  /// True when a press at the button's centre would reach it, or it waits in an uncovered list.
+  [[nodiscard]] bool reachable(UiButton& button);
+  /// A scroll view of a shown canvas, the topmost canvas's first; or nullptr.
+  [[nodiscard]] UiScrollView* shown_scroll_view();
+  /// The press that the finger holds ends without a click (it became a drag).
+  void cancel_click(int finger);
+
   // --- used by the widgets ---
   void add_canvas(Canvas& canvas);
   void remove_canvas(Canvas& canvas);
@@ -65,6 +85,7 @@ class UiSystem {
     int finger;
     UiButton* button;
     Obj object;  // tells whether the button survived a callback that changed the scene
+    bool cancelled = false;
   };
   void sort_canvases();
   /// The topmost raycast target under the position (a widget, or an object whose button has no
@@ -76,6 +97,8 @@ class UiSystem {
   void press(int finger, Vec2 position);
   void release(int finger, Vec2 position, bool may_click);
   [[nodiscard]] bool still_there(const Capture& capture) const;
+  void collect_buttons(GameObject& object, bool is_root, std::vector<UiButton*>& out);
+  void draw_highlight(Graphics& graphics, const UiButton& button);
 
   World& world_;
   std::vector<CanvasEntry> canvases_;
@@ -84,6 +107,10 @@ class UiSystem {
   int screen_width_ = 1280;
   int screen_height_ = 720;
   bool screen_size_set_ = false;
+  UiFocus focus_{world_, *this};
+  UiButton* hovered_ = nullptr;
+  Obj hovered_object_;
+  Rect clip_;  // the scroll view window being drawn into; empty for none
 };
 
 }  // namespace kilat

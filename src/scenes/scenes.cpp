@@ -3,6 +3,8 @@
 #include "platform/world.h"
 #include "scenes/menus/game_over.h"
 #include "scenes/menus/main_menu.h"
+#include "scenes/menus/mission_menu.h"
+#include "scenes/menus/shop_menu.h"
 #include "scenes/bench/bench_scenes.h"
 #include "scenes/run/game_level.h"
 #include "scenes/test/test_controllers.h"
@@ -12,6 +14,8 @@ void register_all_scenes(kilat::World& world) {
   world.register_scene(std::string(scenes::kGameLevel), kit::build_game_level);
   world.register_scene(std::string(scenes::kTestControllers), kit::build_test_controllers);
   world.register_scene(std::string(scenes::kMainMenu), kit::build_main_menu);
+  world.register_scene(std::string(scenes::kShopMenu), kit::build_shop_menu);
+  world.register_scene(std::string(scenes::kMissionMenu), kit::build_mission_menu);
   world.register_scene(std::string(scenes::kGameOver), kit::build_game_over);
   world.register_scene(std::string(kit::kBenchHeavy), kit::build_bench_heavy);
   world.register_scene(std::string(kit::kBenchLight), kit::build_bench_light);

@@ -58,7 +58,7 @@ void build_quit_dialog(World& world) {
 }  // namespace
 
 void build_main_menu(World& world) {
-  menu_camera(world);
+  menu_camera(world, {-6.4f, 3.0f, 15});
 
   GameObject& sound = world.create_object(n(objects::kSoundCont));
   sound.add<AudioPlayer>();

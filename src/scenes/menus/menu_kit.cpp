@@ -16,14 +16,14 @@ using namespace kilat;
 
 namespace kit {
 
-GameObject& menu_camera(World& world) {
+GameObject& menu_camera(World& world, Vec3 moon_at) {
   GameObject& cam = world.create_object(std::string(objects::kMainCamera));
   cam.local_position = {0, 0, -4};
   auto& camera = cam.add<Camera>();
   camera.half_height = kHalfHeight;
   camera.background = {0.03f, 0.04f, 0.12f, 1};
   camera.set_main(true);
-  build_backdrop(world, cam, "moon", {-6.4f, 3.0f, 15});
+  build_backdrop(world, cam, "moon", moon_at);
   return cam;
 }
 

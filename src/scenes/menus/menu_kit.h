@@ -9,8 +9,8 @@
 
 namespace kit {
 
-/// "Main Camera": the main camera over the night sky and the moon.
-kilat::GameObject& menu_camera(kilat::World& world);
+/// "Main Camera": the main camera over the night sky, with the moon at `moon_at`.
+kilat::GameObject& menu_camera(kilat::World& world, kilat::Vec3 moon_at);
 /// A plaque button with a centred label (and an icon left of it, when given).
 kilat::UiButton& label_button(kilat::World& world, std::string name, kilat::GameObject* parent,
                               const Place& place, const std::string& label, int font_size,
