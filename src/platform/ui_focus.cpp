@@ -43,11 +43,16 @@ void UiFocus::step() {
     if (UiButton* b = focused(); b != nullptr && ui_.reachable(*b)) press(*b);
     return;
   }
-  if (in.key_pressed(Key::Tab)) move(Move::Next);
-  else if (in.key_pressed(Key::Left)) move(Move::Left);
-  else if (in.key_pressed(Key::Right)) move(Move::Right);
-  else if (in.key_pressed(Key::Up)) move(Move::Up);
-  else if (in.key_pressed(Key::Down)) move(Move::Down);
+  if (in.key_pressed(Key::Tab))
+    move(Move::Next);
+  else if (in.key_pressed(Key::Left))
+    move(Move::Left);
+  else if (in.key_pressed(Key::Right))
+    move(Move::Right);
+  else if (in.key_pressed(Key::Up))
+    move(Move::Up);
+  else if (in.key_pressed(Key::Down))
+    move(Move::Down);
 }
 
 void UiFocus::move(Move where) {
@@ -73,10 +78,18 @@ void UiFocus::move(Move where) {
       // How far along the way, and how far off to the side (which counts double).
       float along = 0, aside = 0;
       switch (where) {
-        case Move::Left: along = -d.x, aside = std::abs(d.y); break;
-        case Move::Right: along = d.x, aside = std::abs(d.y); break;
-        case Move::Up: along = -d.y, aside = std::abs(d.x); break;
-        default: along = d.y, aside = std::abs(d.x); break;
+        case Move::Left:
+          along = -d.x, aside = std::abs(d.y);
+          break;
+        case Move::Right:
+          along = d.x, aside = std::abs(d.y);
+          break;
+        case Move::Up:
+          along = -d.y, aside = std::abs(d.x);
+          break;
+        default:
+          along = d.y, aside = std::abs(d.x);
+          break;
       }
       if (along < 1) continue;
       if (along + 2 * aside < best) {

@@ -33,7 +33,8 @@ void UiScrollView::reveal(const GameObject& widget) {
   const Rect target = UiRect::placement_of(widget, w, h).bounds();
   const float scale = Canvas::scale_for(h);
   // Output y grows downward; the content's offset grows as it moves up.
-  if (target.y < window.y) scroll_by(-(window.y - target.y) / scale);
+  if (target.y < window.y)
+    scroll_by(-(window.y - target.y) / scale);
   else if (target.y + target.h > window.y + window.h)
     scroll_by((target.y + target.h - window.y - window.h) / scale);
 }
@@ -48,7 +49,8 @@ void UiScrollView::frame_step() {
   const Canvas* canvas = Canvas::of(object());
   if (canvas == nullptr || !canvas->shown()) return;
   UiSystem& ui = world().ui();
-  const Rect window = UiRect::placement_of(object(), ui.screen_width(), ui.screen_height()).bounds();
+  const Rect window =
+      UiRect::placement_of(object(), ui.screen_width(), ui.screen_height()).bounds();
   const float scale = Canvas::scale_for(ui.screen_height());
   for (const PointerEvent& e : input().pointer_events()) {
     if (e.id == 0) {

@@ -35,7 +35,7 @@ class UiScrollView : public Script {
   // Moves that stay within this many reference pixels are still a tap.
   static constexpr float kDragThreshold = 12;
   int finger_ = -1;
-  float press_y_ = 0;      // output pixels
+  float press_y_ = 0;  // output pixels
   float press_offset_ = 0;
   bool dragging_ = false;
   Vec2 mouse_;

@@ -73,16 +73,17 @@ void UiSystem::draw_highlight(Graphics& graphics, const UiButton& button) {
   if (face == nullptr || button.held()) return;
   const UiPlacement at = UiRect::placement_of(button.object(), graphics.width(), graphics.height());
   if (const UiScrollView* view = UiScrollView::of(button.object()))
-    graphics.set_clip(UiRect::placement_of(view->object(), graphics.width(), graphics.height()).bounds());
+    graphics.set_clip(
+        UiRect::placement_of(view->object(), graphics.width(), graphics.height()).bounds());
   const Color glow{0.2f, 0.2f, 0.2f, 1};
   if (const auto* image = dynamic_cast<const UiImage*>(face); image != nullptr && image->sprite)
     graphics.draw_image(*image->sprite.image, image->sprite.source_rect(), at.quad(), glow,
                         Blend::Additive);
   else if (const auto* raw = dynamic_cast<const UiRawImage*>(face); raw != nullptr && raw->image)
-    graphics.draw_image(*raw->image,
-                        {0, 0, static_cast<float>(raw->image->width()),
-                         static_cast<float>(raw->image->height())},
-                        at.quad(), glow, Blend::Additive);
+    graphics.draw_image(
+        *raw->image,
+        {0, 0, static_cast<float>(raw->image->width()), static_cast<float>(raw->image->height())},
+        at.quad(), glow, Blend::Additive);
   else
     graphics.fill(at.quad(), {0.12f, 0.12f, 0.12f, 1}, Blend::Additive);
   graphics.set_clip({});

@@ -1,6 +1,7 @@
 #include "scenes/scenes.h"
 
 #include "platform/world.h"
+#include "scenes/menus/equipment_menu.h"
 #include "scenes/menus/game_over.h"
 #include "scenes/menus/main_menu.h"
 #include "scenes/menus/mission_menu.h"
@@ -16,6 +17,7 @@ void register_all_scenes(kilat::World& world) {
   world.register_scene(std::string(scenes::kMainMenu), kit::build_main_menu);
   world.register_scene(std::string(scenes::kShopMenu), kit::build_shop_menu);
   world.register_scene(std::string(scenes::kMissionMenu), kit::build_mission_menu);
+  world.register_scene(std::string(scenes::kEquipmentMenu), kit::build_equipment_menu);
   world.register_scene(std::string(scenes::kGameOver), kit::build_game_over);
   world.register_scene(std::string(kit::kBenchHeavy), kit::build_bench_heavy);
   world.register_scene(std::string(kit::kBenchLight), kit::build_bench_light);

@@ -310,3 +310,39 @@ TEST(StoreToolWords, CommandLineTakesOnlyKnownWords) {
   EXPECT_FALSE(kilat::parse_command_line({"--reset", "everything"}).options);
   EXPECT_FALSE(kilat::parse_command_line({"--reset"}).options);
 }
+
+namespace {
+
+// Equipment at once, the shop and the missions 0.7 s after the press; the music goes on.
+struct NavigationCase {
+  const char* button;
+  std::string_view scene;
+  int frames_after_press;  // the frame in which the scene has loaded, counted from the press
+};
+
+class NavigationTest : public MainMenuTest, public ::testing::WithParamInterface<NavigationCase> {};
+
+TEST_P(NavigationTest, LoadsItsSceneAfterItsDelayAndTheMusicGoesOn) {
+  const NavigationCase& c = GetParam();
+  open_main_menu();
+  const Obj player = world.find(objects::kSoundCont);
+  click(c.button);  // the click is frame 0 of the count
+  if (c.frames_after_press > 0) {
+    frames(c.frames_after_press - 1);
+    EXPECT_EQ(world.scene_name(), scenes::kMainMenu);
+    frames(1);
+  }
+  EXPECT_EQ(world.scene_name(), c.scene);
+  frames(1);
+  EXPECT_TRUE(world.find(objects::kSoundCont) == player);
+  EXPECT_TRUE(music().is_playing());
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, NavigationTest,
+                         ::testing::Values(NavigationCase{"btnEquipment", scenes::kEquipmentMenu,
+                                                          0},
+                                           NavigationCase{"btnShop", scenes::kShopMenu, 42},
+                                           NavigationCase{"btnMission", scenes::kMissionMenu, 42}),
+                         [](const auto& info) { return std::string(info.param.button); });
+
+}  // namespace

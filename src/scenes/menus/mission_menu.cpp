@@ -72,8 +72,8 @@ void mission_box(World& world, GameObject& content, int number, const Mission& m
   done.set_enabled(false);
 
   decoration(world, "reward_icon", &box, {{1, 0}, {-78, 62}, {32, 32}}, art::crystal_icon());
-  UiText& crystals = text(world, n(objects::kTxtCrystalReward), &box,
-                          {{1, 0}, {-12, 60}, {60, 36}}, std::to_string(m.reward), 28);
+  UiText& crystals = text(world, n(objects::kTxtCrystalReward), &box, {{1, 0}, {-12, 60}, {60, 36}},
+                          std::to_string(m.reward), 28);
   crystals.align = TextAlign::Left;
 
   UiButton& claim = button(world, n(objects::kBtnClaim), &box, {{1, 0}, {-12, 10}, {138, 48}},
@@ -83,7 +83,8 @@ void mission_box(World& world, GameObject& content, int number, const Mission& m
   pay.clipMusic = sfx::claim_reward();
   claim.on_click = [&pay] { pay.click_claim_reward(); };
   claim.object().get<UiImage>()->set_enabled(false);
-  UiText& label = text(world, "label", &claim.object(), {{0.5f, 0.5f}, {0, 2}, {130, 50}}, "CLAIM", 28);
+  UiText& label =
+      text(world, "label", &claim.object(), {{0.5f, 0.5f}, {0, 2}, {130, 50}}, "CLAIM", 28);
   label.set_enabled(false);
 }
 
@@ -105,7 +106,8 @@ void build_mission_menu(World& world) {
          [&totals] { totals.close_menu_upgrade(); });
 
   // The list is taller than the screen: it scrolls inside its window.
-  GameObject& list = ui_object(world, "mission_list", &canvas, {{0.5f, 0.5f}, {0, -62}, {1240, 560}});
+  GameObject& list =
+      ui_object(world, "mission_list", &canvas, {{0.5f, 0.5f}, {0, -62}, {1240, 560}});
   GameObject& content =
       ui_object(world, "content", &list, {{0.5f, 1}, {0, 0}, {1240, 9 * kRowStep + 8}});
   list.add<UiScrollView>().content = content;

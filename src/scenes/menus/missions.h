@@ -10,7 +10,7 @@ struct Mission {
   const char* kind;  // the statistic: "bat", "bear", "boss1", "play_times", "hero_dead",
                      // "max_distance" or "total_soul"
   float target;
-  int reward;  // crystals
+  int reward;        // crystals
   const char* goal;  // what the box says
 };
 

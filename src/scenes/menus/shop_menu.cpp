@@ -34,10 +34,9 @@ struct Good {
 
 void card(World& world, GameObject& canvas, const Good& good, Vec2 at, float width) {
   constexpr float kHeight = 236;
-  GameObject& c =
-      decoration(world, good.card, &canvas, {{0.5f, 0.5f}, at, {width, kHeight}},
-                 art::panel(static_cast<int>(width / 2), static_cast<int>(kHeight / 2)))
-          .object();
+  GameObject& c = decoration(world, good.card, &canvas, {{0.5f, 0.5f}, at, {width, kHeight}},
+                             art::panel(static_cast<int>(width / 2), static_cast<int>(kHeight / 2)))
+                      .object();
   // Long names take a smaller size to stay inside their card.
   const int size = std::string_view(good.title).size() > 12 ? 21 : 26;
   UiText& title =
@@ -48,11 +47,10 @@ void card(World& world, GameObject& canvas, const Good& good, Vec2 at, float wid
     text(world, n(good.status_text), &c, {{0.5f, 0.5f}, {0, -24}, {width - 20, 34}}, "", 24);
   else
     text(world, "barter", &c, {{0.5f, 0.5f}, {0, -24}, {width - 20, 34}}, "for souls", 22);
-  UiButton& buy = button(world, "btnBuy", &c, {{0.5f, 0}, {0, 16}, {width - 36, 66}},
-                         art::plaque_green(static_cast<int>((width - 36) / 3), 22),
-                         [&world, op = good.buy] {
-                           (world.find("Canvas")->get<sc_canvas_shop>()->*op)();
-                         });
+  UiButton& buy =
+      button(world, "btnBuy", &c, {{0.5f, 0}, {0, 16}, {width - 36, 66}},
+             art::plaque_green(static_cast<int>((width - 36) / 3), 22),
+             [&world, op = good.buy] { (world.find("Canvas")->get<sc_canvas_shop>()->*op)(); });
   decoration(world, "currency", &buy.object(), {{0, 0.5f}, {18, 0}, {40, 40}},
              good.crystals ? art::crystal_icon() : art::soul_icon());
   UiText& price = text(world, n(good.price_text), &buy.object(),
@@ -86,7 +84,12 @@ void build_shop_menu(World& world) {
        objects::kTxtPricePotion, false, &S::beli_soul_potion},
       {"bubble", "Bubble Shield", art::bubble_icon(), objects::kTxtStockInvisible,
        objects::kTxtPriceInvisible, false, &S::beli_soul_invisible},
-      {"crystal", "1 Crystal", art::crystal_icon(), {}, objects::kTxtPriceBarter, false,
+      {"crystal",
+       "1 Crystal",
+       art::crystal_icon(),
+       {},
+       objects::kTxtPriceBarter,
+       false,
        &S::beli_soul_crystal},
   };
   for (int i = 0; i < 4; ++i)
