@@ -31,7 +31,7 @@ void UiScrollView::reveal(const GameObject& widget) {
   const int w = ui.screen_width(), h = ui.screen_height();
   const Rect window = UiRect::placement_of(object(), w, h).bounds();
   const Rect target = UiRect::placement_of(widget, w, h).bounds();
-  const float scale = Canvas::scale_for(h);
+  const float scale = Canvas::scale_for(w, h);
   // Output y grows downward; the content's offset grows as it moves up.
   if (target.y < window.y)
     scroll_by(-(window.y - target.y) / scale);
@@ -51,7 +51,7 @@ void UiScrollView::frame_step() {
   UiSystem& ui = world().ui();
   const Rect window =
       UiRect::placement_of(object(), ui.screen_width(), ui.screen_height()).bounds();
-  const float scale = Canvas::scale_for(ui.screen_height());
+  const float scale = Canvas::scale_for(ui.screen_width(), ui.screen_height());
   for (const PointerEvent& e : input().pointer_events()) {
     if (e.id == 0) {
       mouse_ = e.position;
