@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/script.h"
 #include "platform/world.h"
 
 namespace kilat {
@@ -112,10 +113,22 @@ bool GameObject::holds(const Component* component) const {
 }
 
 void GameObject::attach(std::unique_ptr<Component> component) {
+  forget_lookups();
   component->owner_ = this;
   Component* raw = component.get();
   components_.push_back(std::move(component));
   raw->on_attach();
+}
+
+void GameObject::add_script(Script& script) {
+  scripts_.push_back(&script);
+  contact_handlers_ |= script.contact_handlers_;
+}
+
+void GameObject::remove_script(const Component& component) {
+  std::erase_if(scripts_, [&](const Script* s) { return s == &component; });
+  contact_handlers_ = 0;
+  for (const Script* s : scripts_) contact_handlers_ |= s->contact_handlers_;
 }
 
 void GameObject::throw_missing_component(const std::type_info& type) const {

@@ -1,8 +1,10 @@
 #pragma once
 // A scene object: name, tag, layer, active flag, a transform relative to its parent, ordered
 // children and components. Objects are created and destroyed only through their World.
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -13,6 +15,32 @@
 #include "platform/obj.h"
 
 namespace kilat {
+
+class Script;
+struct Contact;
+
+/// Bits of the contact events that a script answers, in the order of World::ContactKind.
+namespace contact_handlers {
+inline constexpr std::uint8_t kTriggerBegin = 1, kTriggerContinue = 2, kTriggerEnd = 4,
+                              kCollisionBegin = 8;
+}
+
+namespace detail {
+// One address per type: the key of the typed-lookup cache.
+template <class T>
+inline constexpr char kTypeKey = 0;
+// Which contact events the script class answers, seen from whether it overrides each handler.
+template <class T>
+constexpr std::uint8_t contact_handlers_of() {
+  using Handler = void (Script::*)(const Contact&);
+  using namespace contact_handlers;
+  return (std::is_same_v<decltype(&T::trigger_begin), Handler> ? 0 : kTriggerBegin) |
+         (std::is_same_v<decltype(&T::trigger_continue), Handler> ? 0 : kTriggerContinue) |
+         (std::is_same_v<decltype(&T::trigger_end), Handler> ? 0 : kTriggerEnd) |
+         (std::is_same_v<decltype(&T::collision_begin), Handler> ? 0 : kCollisionBegin);
+}
+void set_contact_handlers(Script& script, std::uint8_t handlers);
+}  // namespace detail
 
 class GameObject {
  public:
@@ -74,6 +102,8 @@ class GameObject {
   T& add(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
+    if constexpr (std::is_base_of_v<Script, T>)
+      detail::set_contact_handlers(ref, detail::contact_handlers_of<T>());
     attach(std::move(component));
     return ref;
   }
@@ -83,13 +113,19 @@ class GameObject {
     if (T* found = try_get<T>()) return found;
     throw_missing_component(typeid(T));
   }
-  /// The first component of type T that is not marked for removal, or nullptr.
+  /// The first component of type T that is not marked for removal, or nullptr. Remembered per
+  /// type until a component is added or removed, so that repeated lookups cast nothing.
   template <class T>
   T* try_get() const {
+    const void* key = &detail::kTypeKey<T>;
+    for (const auto& [type, found] : lookups_)
+      if (type == key) return static_cast<T*>(found);
+    T* found = nullptr;
     for (const auto& c : components_)
       if (!c->removal_pending_)
-        if (auto* found = dynamic_cast<T*>(c.get())) return found;
-    return nullptr;
+        if ((found = dynamic_cast<T*>(c.get())) != nullptr) break;
+    lookups_.emplace_back(key, found);
+    return found;
   }
   /// Every component of type T, in the order they were added.
   template <class T>
@@ -112,10 +148,20 @@ class GameObject {
   [[nodiscard]] const std::vector<std::unique_ptr<Component>>& components() const {
     return components_;
   }
+  /// Its scripts in the order they were added, those marked for removal included.
+  [[nodiscard]] const std::vector<Script*>& scripts() const { return scripts_; }
+  /// True when some script here answers one of the contact events in `kinds`
+  /// (contact_handlers bits).
+  [[nodiscard]] bool answers_contact(std::uint8_t kinds) const {
+    return (contact_handlers_ & kinds) != 0;
+  }
 
  private:
   GameObject(World& world, std::string name);
   void attach(std::unique_ptr<Component> component);
+  void add_script(Script& script);
+  void remove_script(const Component& component);
+  void forget_lookups() const { lookups_.clear(); }
   [[noreturn]] void throw_missing_component(const std::type_info& type) const;
 
   World* world_;
@@ -131,6 +177,9 @@ class GameObject {
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  std::vector<Script*> scripts_;
+  std::uint8_t contact_handlers_ = 0;                           // of all its scripts
+  mutable std::vector<std::pair<const void*, void*>> lookups_;  // type key, try_get's answer
   friend class World;
   friend class Obj;
 };

@@ -474,6 +474,9 @@ void PhysicsWorld::find_triggers() {
 }
 
 void PhysicsWorld::queue(World::ContactKind kind, const Pair& pair, Vec2 point, Vec2 normal) {
+  // No event is built for a pair whose objects have no script that answers it.
+  const auto bit = static_cast<std::uint8_t>(1u << static_cast<unsigned>(kind));
+  if (!pair.a->object().answers_contact(bit) && !pair.b->object().answers_contact(bit)) return;
   pending_.push_back({kind, pair.a, pair.b, point, normal});
 }
 

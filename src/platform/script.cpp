@@ -12,6 +12,10 @@ const FieldTable& Script::fields() const {
   return kNone;
 }
 
+void detail::set_contact_handlers(Script& script, std::uint8_t handlers) {
+  script.contact_handlers_ = handlers;
+}
+
 void Script::on_attach() {
   world().register_script(*this);
 }

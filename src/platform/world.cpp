@@ -83,6 +83,7 @@ void World::destroy(Obj object) {
 void World::destroy(Component& component) {
   if (component.removal_pending_) return;
   component.removal_pending_ = true;
+  component.owner_->forget_lookups();
   removal_queue_.push_back(&component);
   scripts_dirty_ = true;
 }
@@ -123,6 +124,8 @@ void World::sweep_components() {
     GameObject& owner = *component->owner_;
     if (owner.destroy_pending_) continue;  // goes with its object below
     component->on_detach();
+    owner.remove_script(*component);
+    owner.forget_lookups();
     std::erase_if(owner.components_, [&](const auto& c) { return c.get() == component; });
   }
   std::vector<Obj> roots;
@@ -204,6 +207,7 @@ void World::unindex_tag(GameObject& object) {
 
 void World::register_script(Script& script) {
   scripts_.push_back(&script);
+  script.owner_->add_script(script);
   pending_starts_.push_back(&script);
   if (build_depth_ > 0) {
     pending_loaded_.push_back(&script);
@@ -259,9 +263,10 @@ void World::run_pending_starts() {
 bool World::send(Obj target, std::string_view message, MsgArg arg, Receiver need) {
   GameObject& object = *target;
   int receivers = 0;
-  for (std::size_t i = 0; i < object.components_.size(); ++i) {
-    auto* script = dynamic_cast<Script*>(object.components_[i].get());
-    if (script == nullptr || script->removal_pending_) continue;
+  // By index: a receiver may add a script to its own object.
+  for (std::size_t i = 0; i < object.scripts_.size(); ++i) {
+    Script* script = object.scripts_[i];
+    if (script->removal_pending_) continue;
     const MessageEntry* entry = script->messages().find(message);
     if (entry == nullptr) continue;
     ++receivers;
@@ -277,9 +282,9 @@ bool World::send(Obj target, std::string_view message, MsgArg arg, Receiver need
 }
 
 void World::notify_invisible(GameObject& object) {
-  for (std::size_t i = 0; i < object.components_.size(); ++i) {
-    auto* script = dynamic_cast<Script*>(object.components_[i].get());
-    if (script != nullptr && step_allowed(*script))
+  for (std::size_t i = 0; i < object.scripts_.size(); ++i) {
+    Script* script = object.scripts_[i];
+    if (step_allowed(*script))
       guarded(*script, "became_invisible", [&] { script->became_invisible(); });
   }
 }
@@ -287,9 +292,11 @@ void World::notify_invisible(GameObject& object) {
 void World::notify_contact(GameObject& object, ContactKind kind, const Contact& contact) {
   static constexpr std::string_view kNames[] = {"trigger_begin", "trigger_continue", "trigger_end",
                                                 "collision_begin"};
-  for (std::size_t i = 0; i < object.components_.size(); ++i) {
-    auto* script = dynamic_cast<Script*>(object.components_[i].get());
-    if (script == nullptr || !step_allowed(*script)) continue;
+  const auto bit = static_cast<std::uint8_t>(1u << static_cast<unsigned>(kind));
+  // Straight to the scripts that answer this event; the others are not called at all.
+  for (std::size_t i = 0; i < object.scripts_.size(); ++i) {
+    Script* script = object.scripts_[i];
+    if ((script->contact_handlers_ & bit) == 0 || !step_allowed(*script)) continue;
     guarded(*script, kNames[static_cast<int>(kind)], [&] {
       switch (kind) {
         case ContactKind::TriggerBegin:
@@ -443,6 +450,7 @@ void World::perform_scene_load(const std::string& name) {
   }
   sweep_components();
   if (main_camera_.get() == nullptr) main_camera_ = Obj();
+  physics_->set_collision_matrix({});  // every layer meets every layer until the scene says
   scene_name_ = name;
   BuildScope scope(*this);
   it->second(*this);
