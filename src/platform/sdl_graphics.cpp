@@ -74,7 +74,7 @@ std::unique_ptr<SdlGraphics> SdlGraphics::open_window(const std::string& title, 
 std::unique_ptr<SdlGraphics> SdlGraphics::offscreen(int width, int height) {
   std::unique_ptr<SdlGraphics> g(new SdlGraphics());
   g->surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
-                                               SDL_PIXELFORMAT_RGBA32);
+                                               SDL_PIXELFORMAT_ARGB8888);
   if (g->surface_ != nullptr) g->renderer_ = SDL_CreateSoftwareRenderer(g->surface_);
   if (g->renderer_ == nullptr) {
     log_line(std::string("off-screen image could not be made: ") + SDL_GetError());
@@ -123,10 +123,16 @@ void SdlGraphics::clear(Color color) {
   SDL_RenderFillRect(renderer_, &r);
 }
 
-SDL_Texture* SdlGraphics::texture_for(const Image& image) {
-  const int w = image.width(), h = image.height();
-  if (w <= 0 || h <= 0) return nullptr;
-  CachedTexture& c = textures_[image.id()];
+SdlGraphics::CachedTexture* SdlGraphics::texture_for(const Image& image, unsigned mirror,
+                                                     int scale_x, int scale_y) {
+  const int iw = image.width(), ih = image.height();
+  if (iw <= 0 || ih <= 0) return nullptr;
+  const int w = iw * scale_x, h = ih * scale_y;
+  const std::uint64_t key =
+      ((image.id() * kMirrors + mirror) * kMaxScale + static_cast<std::uint64_t>(scale_x - 1)) *
+          kMaxScale +
+      static_cast<std::uint64_t>(scale_y - 1);
+  CachedTexture& c = textures_[key];
   bool upload = c.version != image.version();
   if (c.texture != nullptr && (c.width != w || c.height != h)) {
     SDL_DestroyTexture(c.texture);
@@ -134,10 +140,10 @@ SDL_Texture* SdlGraphics::texture_for(const Image& image) {
   }
   if (c.texture == nullptr) {
     c.texture =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
     if (c.texture == nullptr) {
       log_line(std::string("texture could not be made: ") + SDL_GetError());
-      textures_.erase(image.id());
+      textures_.erase(key);
       return nullptr;
     }
     SDL_SetTextureScaleMode(c.texture, SDL_ScaleModeNearest);  // pixel art stays crisp
@@ -146,26 +152,89 @@ SDL_Texture* SdlGraphics::texture_for(const Image& image) {
     upload = true;
   }
   if (upload) {
-    SDL_UpdateTexture(c.texture, nullptr, image.pixels().data(), w * 4);
+    // SDL's software blitters are fastest between surfaces of its native ARGB order.
+    const std::vector<Rgba8>& pixels = image.pixels();
+    upload_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    c.opaque = true;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const int sx = (mirror & 1u) != 0 ? iw - 1 - x / scale_x : x / scale_x;
+        const int sy = (mirror & 2u) != 0 ? ih - 1 - y / scale_y : y / scale_y;
+        const Rgba8 p = pixels[static_cast<std::size_t>(sy * iw + sx)];
+        c.opaque = c.opaque && p.a == 255;
+        upload_[static_cast<std::size_t>(y * w + x)] = (std::uint32_t{p.a} << 24) |
+                                                       (std::uint32_t{p.r} << 16) |
+                                                       (std::uint32_t{p.g} << 8) | p.b;
+      }
+    SDL_UpdateTexture(c.texture, nullptr, upload_.data(), w * 4);
     c.version = image.version();
   }
   c.last_used = frame_;
-  return c.texture;
+  return &c;
+}
+
+// An upright quad showing whole texels, drawn as a copy of one rectangle onto another; false
+// when the quad is turned or the source is not whole texels.
+bool SdlGraphics::copy_rectangle(const Image& image, Rect source, const Quad& corners, Color tint,
+                                 Blend blend) {
+  const bool upright = corners[0].y == corners[1].y && corners[2].y == corners[3].y &&
+                       corners[0].x == corners[3].x && corners[1].x == corners[2].x;
+  const bool whole = source.x == std::floor(source.x) && source.y == std::floor(source.y) &&
+                     source.w == std::floor(source.w) && source.h == std::floor(source.h);
+  if (!upright || !whole || source.w <= 0 || source.h <= 0) return false;
+  const unsigned mirror =
+      (corners[1].x < corners[0].x ? 1u : 0u) | (corners[3].y < corners[0].y ? 2u : 0u);
+  // The pixels whose centres lie inside the quad, as the triangle path would cover them.
+  auto edge = [](float v) { return std::floor(v + 0.5f); };
+  const float x0 = edge(std::min(corners[0].x, corners[1].x));
+  const float x1 = edge(std::max(corners[0].x, corners[1].x));
+  const float y0 = edge(std::min(corners[0].y, corners[3].y));
+  const float y1 = edge(std::max(corners[0].y, corners[3].y));
+  if (x1 <= x0 || y1 <= y0) return true;
+  // Whole enlargements (the cameras show 4 pixels per art pixel) are made once, in the texture:
+  // SDL's software renderer copies unscaled pictures several times faster than it scales them.
+  auto whole_scale = [](float to, float from) {
+    const float k = to / from;
+    return k == std::floor(k) && k >= 1 && k <= static_cast<float>(kMaxScale) ? static_cast<int>(k)
+                                                                              : 1;
+  };
+  const int kx = whole_scale(x1 - x0, source.w), ky = whole_scale(y1 - y0, source.h);
+  CachedTexture* c = texture_for(image, mirror, kx, ky);
+  if (c == nullptr) return true;
+  const int iw = image.width(), ih = image.height();
+  SDL_Rect src{static_cast<int>(source.x), static_cast<int>(source.y), static_cast<int>(source.w),
+               static_cast<int>(source.h)};
+  if ((mirror & 1u) != 0) src.x = iw - src.x - src.w;
+  if ((mirror & 2u) != 0) src.y = ih - src.y - src.h;
+  src = {src.x * kx, src.y * ky, src.w * kx, src.h * ky};
+  const SDL_Color k = to_sdl(tint);
+  SDL_SetTextureColorMod(c->texture, k.r, k.g, k.b);
+  SDL_SetTextureAlphaMod(c->texture, k.a);
+  const bool replace = blend == Blend::Alpha && c->opaque && k.a == 255;
+  SDL_SetTextureBlendMode(c->texture, replace ? SDL_BLENDMODE_NONE : to_sdl(blend));
+  const SDL_Rect dst{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+                     static_cast<int>(y1 - y0)};
+  SDL_RenderCopy(renderer_, c->texture, &src, &dst);
+  return true;
 }
 
 void SdlGraphics::draw_image(const Image& image, Rect source, const Quad& corners, Color tint,
                              Blend blend) {
-  SDL_Texture* texture = texture_for(image);
-  if (texture == nullptr) return;
+  if (copy_rectangle(image, source, corners, tint, blend)) return;
+  CachedTexture* c = texture_for(image);
+  if (c == nullptr) return;
+  SDL_Texture* texture = c->texture;
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
   SDL_SetTextureBlendMode(texture, to_sdl(blend));
-  const SDL_Color c = to_sdl(tint);
+  const SDL_Color k = to_sdl(tint);
   const float iw = 1.0f / static_cast<float>(image.width());
   const float ih = 1.0f / static_cast<float>(image.height());
   const float u0 = source.x * iw, u1 = (source.x + source.w) * iw;
   const float v0 = source.y * ih, v1 = (source.y + source.h) * ih;
   const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
   SDL_Vertex v[4];
-  for (std::size_t i = 0; i < 4; ++i) v[i] = {{corners[i].x, corners[i].y}, c, uv[i]};
+  for (std::size_t i = 0; i < 4; ++i) v[i] = {{corners[i].x, corners[i].y}, k, uv[i]};
   SDL_RenderGeometry(renderer_, texture, v, 4, kQuadIndices, 6);
 }
 

@@ -1,11 +1,18 @@
 #pragma once
 // The drawing surface on SDL2's renderer: a resizable window, or an off-screen image that needs no
 // display at all (tests, screenshots). Pictures are uploaded once per version and redrawn from a
-// texture cache keyed by image id.
+// texture cache keyed by image id and mirroring.
+//
+// Cost: an upright sprite showing whole texels is a plain copy of a rectangle (its mirror image
+// is a texture of its own, since SDL's software renderer flips by way of a temporary picture, and
+// so is its enlargement by 2 to 4), and a picture without any transparent pixel, drawn fully
+// opaque, is copied without blending.
+// Only turned or sub-texel quads go through SDL's triangle path.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/graphics.h"
 
@@ -56,9 +63,16 @@ class SdlGraphics final : public Graphics {
     std::uint64_t version = 0;
     int width = 0, height = 0;
     std::uint64_t last_used = 0;
+    bool opaque = false;  // no pixel with alpha below 255
   };
+  // Mirroring of a cached texture: bit 0 across, bit 1 up and down; and whole enlargements.
+  static constexpr std::uint64_t kMirrors = 4;
+  static constexpr int kMaxScale = 4;
   SdlGraphics() = default;
-  SDL_Texture* texture_for(const Image& image);
+  CachedTexture* texture_for(const Image& image, unsigned mirror = 0, int scale_x = 1,
+                             int scale_y = 1);
+  bool copy_rectangle(const Image& image, Rect source, const Quad& corners, Color tint,
+                      Blend blend);
   void evict_unused();
 
   SDL_Window* window_ = nullptr;
@@ -68,6 +82,7 @@ class SdlGraphics final : public Graphics {
   Rect clip_;
   std::unordered_map<std::uint64_t, CachedTexture> textures_;
   std::uint64_t frame_ = 0;
+  std::vector<std::uint32_t> upload_;  // pixels converted for the texture, reused
 };
 
 }  // namespace kilat
