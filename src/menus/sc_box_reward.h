@@ -15,6 +15,9 @@ class sc_box_reward : public kilat::Script {
   float box_target = 0;
   std::string jenis_item;
 
+  KILAT_FIELDS(KILAT_FIELD(sc_box_reward, nomorBox), KILAT_FIELD(sc_box_reward, box_target),
+               KILAT_FIELD(sc_box_reward, jenis_item))
+
   void start() override;
 
   /// The statistic that a mission kind measures, from the store; 0 for an unknown kind.

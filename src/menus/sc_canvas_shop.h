@@ -18,6 +18,14 @@ class sc_canvas_shop : public kilat::Script {
   kilat::ClipPtr soBuy;
   kilat::ClipPtr soFail;
 
+  // The shop's copies of the store, as its texts show them.
+  KILAT_FIELDS(KILAT_FIELD(sc_canvas_shop, totalSoul), KILAT_FIELD(sc_canvas_shop, totalCrystal),
+               KILAT_FIELD(sc_canvas_shop, stock_heart), KILAT_FIELD(sc_canvas_shop, stock_potion),
+               KILAT_FIELD(sc_canvas_shop, stock_invisible), KILAT_FIELD(sc_canvas_shop, lvl_life),
+               KILAT_FIELD(sc_canvas_shop, lvl_Shuriken), KILAT_FIELD(sc_canvas_shop, lvl_sword),
+               KILAT_FIELD(sc_canvas_shop, lvl_kickblast),
+               KILAT_FIELD(sc_canvas_shop, lvl_blastsword), KILAT_FIELD(sc_canvas_shop, lvl_jutsu))
+
   void start() override;
   void frame_step() override;
 

@@ -11,10 +11,12 @@
 #include "menus/sc_audio_mainmenu.h"
 #include "menus/sc_mainmenu.h"
 #include "platform/audio_player.h"
+#include "platform/banner_ad.h"
 #include "platform/canvas.h"
 #include "platform/command_line.h"
 #include "platform/ui_image.h"
 #include "platform/ui_raw_image.h"
+#include "screens/sc_ads_main.h"
 #include "state/keys.h"
 #include "test_menu_fixture.h"
 
@@ -175,6 +177,19 @@ TEST_F(MainMenuTest, StartCountsEachPressAndLoadsTheRunAfterOnePointTwoSeconds) 
   frames(1);
   EXPECT_EQ(world.scene_name(), scenes::kGameLevel);
   EXPECT_FALSE(world.find(objects::kSoundCont));  // the run has its own music
+}
+
+// Every way out takes the banner off first: equipment and shop at the press, missions in its
+// routine before the wait, the run at the press.
+TEST_F(MainMenuTest, LeavingTheMenuDestroysTheBannerFirst) {
+  for (const char* way : {"btnStartGames", "btnEquipment", "btnShop", "btnMission"}) {
+    open_main_menu();
+    const auto banner = object(objects::kMainCamera).get<sc_ads_main>()->bannerView;
+    ASSERT_TRUE(banner) << way;
+    EXPECT_FALSE(banner->is_destroyed()) << way;
+    click(way);
+    EXPECT_TRUE(banner->is_destroyed()) << way;
+  }
 }
 
 TEST_F(MainMenuTest, MissingPlayCounterCountsFromZero) {

@@ -12,6 +12,7 @@
 #include "platform/ui_raw_image.h"
 #include "platform/ui_text.h"
 #include "scenes/menus/menu_kit.h"
+#include "screens/sc_ads_main.h"
 #include "state/names.h"
 
 using namespace kilat;
@@ -58,7 +59,7 @@ void build_quit_dialog(World& world) {
 }  // namespace
 
 void build_main_menu(World& world) {
-  menu_camera(world, {-6.4f, 3.0f, 15});
+  menu_camera(world, {-6.4f, 3.0f, 15}).add<sc_ads_main>();
 
   GameObject& sound = world.create_object(n(objects::kSoundCont));
   sound.add<AudioPlayer>();
