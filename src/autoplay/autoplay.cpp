@@ -40,13 +40,21 @@ constexpr float kDoubleJumpSpeed = 1.5f;
 constexpr float kGravity = 9.81f;
 // A jump started further than this from a hole comes down before it.
 constexpr float kSafeJumpRun = 3.8f;
-// The hero's body, up from its feet, and how near an electric ball's line may pass it.
-constexpr float kHeroMiddle = 0.6f;
-constexpr float kBallMiss = 1.3f;
-// A ball aimed at the feet passes under them from 0.15 s to 0.85 s after a jump's key.
-constexpr float kBallJumpEarliest = 0.7f;
-constexpr float kBallJumpLatest = 0.1f;
+// The hero's body over its feet, as it shows on the screen, and the ball's at full charge.
+constexpr float kHeroHeight = 1.4f;
+constexpr float kHeroHalfWidth = 0.35f;
+constexpr float kBallRadius = 0.45f;
 constexpr float kBallNearlyCharged = 0.8f;
+constexpr float kBallCheckStep = 0.01f;
+constexpr float kBallPassFirst = 0.25f;
+constexpr float kBallPassLast = 0.9f;
+// A jump leaves the ground a frame or two after its key at 5.2 units per second.
+constexpr float kJumpLag = 0.03f;
+constexpr float kJumpSpeed = 5.2f;
+constexpr float kPhysicsStep = 0.02f;
+// The second jump's key goes when the speed read falls to kDoubleJumpSpeed; by the time the
+// hero's body takes it, the true speed is about this.
+constexpr float kSecondJumpAt = 1.0f;
 
 GameObject* shown_object(World& world, std::string_view name) {
   const Obj found = world.find(name);
@@ -178,6 +186,7 @@ void Autoplay::move(World& world, Vec3 hero, float vy) {
   const float feet = hero.y - (standing_gap_ < 1e8f ? standing_gap_ : 0);
   if (on_ground) {
     double_used_ = false;
+    double_for_ball_ = false;
     const std::optional<Hole> hole = hole_ahead(world, hero.x + kFeetFront, look_from, floor, 4.5f);
     const std::optional<float> step_up = ground_top(world, hero.x + 0.9f, look_from);
     const bool at_edge = hole && hole->starts <= kTakeOff;
@@ -188,6 +197,7 @@ void Autoplay::move(World& world, Vec3 hero, float vy) {
         (at_edge || (!hole_near && (ball_coming_ || (!ball_due_ && (wall || dodge_now_)))))) {
       press(input, Key::Space);
       next_jump_ = frame_ + kJumpEvery;
+      double_for_ball_ = !at_edge && ball_coming_ && ball_needs_double_;
     }
     return;
   }
@@ -199,7 +209,7 @@ void Autoplay::move(World& world, Vec3 hero, float vy) {
     const float reach = kFeetFront + scroll_speed_ * fall + 0.3f;
     const std::optional<Hole> hole =
         hole_ahead(world, hero.x - kFeetFront, look_from, floor, reach);
-    if (hole) {
+    if (hole || double_for_ball_) {
       press(input, Key::Space);
       double_used_ = true;
     }
@@ -252,6 +262,7 @@ void Autoplay::fight(World& world, GameObject& hero_object, Vec3 hero) {
 void Autoplay::watch_the_ball(World& world, Vec3 hero) {
   ball_due_ = false;
   ball_coming_ = false;
+  ball_needs_double_ = false;
   GameObject* ball = shown_object(world, "electric_ball");
   if (ball == nullptr) {
     ball_ = nullptr;
@@ -269,11 +280,48 @@ void Autoplay::watch_the_ball(World& world, Vec3 hero) {
     ball_due_ = ball->local_scale.x > kBallNearlyCharged;
     return;
   }
-  const Vec2 to_hero = Vec2{hero.x, hero.y + kHeroMiddle} - at;
-  const float t = (to_hero.x * velocity.x + to_hero.y * velocity.y) / speed2;
-  const Vec2 miss = to_hero - velocity * t;
-  ball_coming_ = std::sqrt(miss.x * miss.x + miss.y * miss.y) < kBallMiss && t > kBallJumpLatest &&
-                 t < kBallJumpEarliest;
+  if (velocity.x > -0.5f) return;  // not coming this way
+  // Over the time its line crosses the hero's place: would it touch the hero standing, and
+  // would it touch the hero jumping now? Heights are over the ground where the hero stands.
+  const float radius = kBallRadius * ball->local_scale.x;
+  const float reach = kHeroHalfWidth + radius;
+  const float enters = std::max(0.0f, (hero.x + reach - at.x) / velocity.x);
+  const float leaves = (hero.x - reach - at.x) / velocity.x;
+  bool hits_standing = false;
+  bool hits_jumping = false;
+  bool hits_double = false;
+  auto touches = [&](float centre, float feet) {
+    return centre - radius < feet + kHeroHeight && centre + radius > feet;
+  };
+  for (float t = enters; t <= leaves; t += kBallCheckStep) {
+    const float centre = at.y + velocity.y * t - last_ground_;
+    hits_standing = hits_standing || touches(centre, 0);
+    hits_jumping = hits_jumping || touches(centre, jump_feet(t, false));
+    hits_double = hits_double || touches(centre, jump_feet(t, true));
+  }
+  // Jump only for a ball that passes while the arc is high, not one that comes after it.
+  const float passes = (enters + leaves) / 2;
+  ball_coming_ = hits_standing && (!hits_jumping || !hits_double) && passes > kBallPassFirst &&
+                 passes < kBallPassLast;
+  ball_needs_double_ = hits_jumping;
+}
+
+// The feet over the take-off ground `t` s after a jump's key, with or without the second jump
+// near the top of the arc; the arc is Box2D's, in 0.02 s steps of gravity.
+float Autoplay::jump_feet(float t, bool second) {
+  float v = kJumpSpeed;
+  float y = 0;
+  bool doubled = false;
+  for (float at = kJumpLag; at < t; at += kPhysicsStep) {
+    if (second && !doubled && v <= kSecondJumpAt) {
+      v += kJumpSpeed / 2;
+      doubled = true;
+    }
+    y += v * kPhysicsStep;
+    v -= kGravity * kPhysicsStep;
+    if (y < 0) return 0;
+  }
+  return y;
 }
 
 void Autoplay::cast_jutsu(World& world, int width, int height) {

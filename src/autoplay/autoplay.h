@@ -46,6 +46,7 @@ class Autoplay {
   void move(kilat::World& world, kilat::Vec3 hero, float vy);
   void fight(kilat::World& world, kilat::GameObject& hero_object, kilat::Vec3 hero);
   void watch_the_ball(kilat::World& world, kilat::Vec3 hero);
+  static float jump_feet(float t, bool second);
   void cast_jutsu(kilat::World& world, int width, int height);
   bool tap_if_shown(kilat::World& world, std::string_view button, int width, int height);
   void press(kilat::Input& input, kilat::Key key);
@@ -81,8 +82,10 @@ class Autoplay {
   int next_sign_ = 1;
   long next_sign_frame_ = 0;
   bool dodge_now_ = false;
-  bool ball_due_ = false;     // an electric ball is about to fly
-  bool ball_coming_ = false;  // one flies at the hero: time to jump
+  bool ball_due_ = false;           // an electric ball is about to fly
+  bool ball_coming_ = false;        // one flies at the hero: time to jump
+  bool ball_needs_double_ = false;  // and to jump again at the top to pass over it
+  bool double_for_ball_ = false;    // this jump goes over a ball with its second jump
   const kilat::GameObject* ball_ = nullptr;
   kilat::Vec2 ball_at_;
   bool boss_bar_shown_ = false;
