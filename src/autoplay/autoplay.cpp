@@ -20,9 +20,9 @@ using namespace kilat;
 
 namespace {
 
-// A player's pace: a throw every 8 frames, a slash every 12, a sign every 6.
-constexpr long kThrowEvery = 8;
-constexpr long kSlashEvery = 12;
+// A quick player's pace: a throw every 6 frames, a slash every 10, a sign every 6.
+constexpr long kThrowEvery = 6;
+constexpr long kSlashEvery = 10;
 constexpr long kSignEvery = 6;
 // Take off this far before a hole's edge; the jump's arc spans 3 units at the normal speed.
 constexpr float kTakeOff = 0.45f;
@@ -227,7 +227,7 @@ void Autoplay::fight(World& world, GameObject& hero_object, Vec3 hero) {
     const float dy = e.y - hero.y;
     if (dx < -0.5f || dx > 10) continue;
     if (std::abs(dy) < 0.9f && dx > 0.8f) enemy_in_line = true;
-    if (dx < 1.8f && std::abs(dy) < 1.3f) enemy_close = true;
+    if (dx < 2.0f && std::abs(dy) < 1.3f) enemy_close = true;
     // What the blade has not stopped by now is jumped over.
     if (dx > 0.2f && dx < 1.6f && dy > -0.6f && dy < 1.0f) dodge_now_ = true;
   }
