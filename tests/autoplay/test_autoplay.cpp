@@ -6,6 +6,7 @@
 
 #include "autoplay/autoplay.h"
 #include "hero/sc_hero.h"
+#include "platform/canvas.h"
 #include "support/run_fixture.h"
 #include "world/sc_obj_level.h"
 #include "world/sc_teks_distance.h"
@@ -64,6 +65,22 @@ TEST_F(AutoplayTest, EndsARunLikeAPlayer) {
   EXPECT_TRUE(log.contains("autoplay: run 1 over at "));
   EXPECT_EQ(bot.figures().runs_ended, 1);
   EXPECT_TRUE(log.contains("SIMPAN PLAYER PREF")) << "the revive was not declined";
+}
+
+// With the jutsu charged and the sign panel up, the player reads the shuffled numbers off the
+// six buttons and presses them 1 to 6, with pointer taps where the buttons show.
+TEST_F(AutoplayTest, PressesTheSignsInOrder) {
+  prefs->set_int("upgrade_jutsu_lightning", 4);
+  start_run();
+  frames(30);
+  hero().delayKebal = -100000;
+  world.input().queue_key(Key::J, true);
+  frames(60);  // 150 / 4 frames of charge, and more
+  world.input().queue_key(Key::J, false);
+  frames(2);
+  ASSERT_TRUE(object(objects::kCanvasJutsu).get<Canvas>()->shown());
+  play(120);
+  EXPECT_TRUE(log.contains("Jutsu Berhasil !!!"));
 }
 
 }  // namespace
