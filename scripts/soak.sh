@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The soak: a sanitizer build plays "game_level" and "test_controllers" headless over many
 # seeds, with random input files and with the autoplay player, and fails on any crash,
-# sanitizer report, leak, hang (a time limit per run) or peak RSS over the limit.
+# sanitizer report, leak, hang (a time limit per run) or peak RSS over the limit. The player
+# plays on a copy of scripts/soak.prefs, the store of a player who has bought the upgrades, so
+# that it goes deep: bosses, the blasting sword, the jutsu.
 #
 #   scripts/soak.sh BINARY SEEDS FRAMES
 #   SOAK_TIME_LIMIT (seconds per run, default 120 + FRAMES / 40), SOAK_MAX_RSS_MB (2048),
@@ -53,7 +55,8 @@ for seed in $(seq 1 "$seeds"); do
       random_input "$seed" "$frames" > "$work/$scene-$seed.input"
       args+=(--input "$work/$scene-$seed.input")
     else
-      args+=(--autoplay)
+      cp "$(dirname "$0")/soak.prefs" "$work/store-$seed.dat"
+      args+=(--autoplay --prefs "$work/store-$seed.dat")
     fi
     timeout --kill-after=10 "$limit" /usr/bin/time -f '%M' -o "$work/rss" \
       "$bin" "${args[@]}" > "$log" 2>&1

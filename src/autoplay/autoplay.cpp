@@ -7,6 +7,7 @@
 #include "platform/canvas.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/particle_renderer.h"
 #include "platform/sprite_renderer.h"
 #include "platform/ui_button.h"
 #include "platform/ui_image.h"
@@ -33,6 +34,11 @@ constexpr long kScreenPause = 45;
 // jutsu cannot be charged in this run.
 constexpr long kChargeGiveUp = 40;
 constexpr float kFrame = 1.0f / 60.0f;
+// Enemies within this many units ahead, at least kCrowd of them, are worth the jutsu.
+constexpr float kCrowdRange = 7;
+constexpr int kCrowd = 3;
+// A charged blade is let go after this long in any case (frames), not to stay charging.
+constexpr long kSwordHoldMost = 240;
 // A jump needs a few frames to leave the ground; pressing again before would add a second one.
 constexpr long kJumpEvery = 15;
 // The second jump is pressed this far before the top: the speed read lags a few frames.
@@ -87,6 +93,7 @@ void Autoplay::step(World& world, int width, int height) {
   const Obj hero = world.find(objects::kHero);
   if (world.scene_name() != scene_ || hero != hero_) {
     if (holding_shuriken_) input.queue_key(Key::J, false);
+    if (holding_sword_) input.queue_key(Key::K, false);
     *this = Autoplay{figures_, std::string(world.scene_name()), frame_};
     hero_ = hero;
   }
@@ -145,7 +152,7 @@ void Autoplay::play_run(World& world, int width, int height) {
                        : 0;
   watch_the_scroll(world);
   move(world, at, vy);
-  fight(world, *hero, at);
+  fight(world, *hero, at, vy);
 }
 
 // The boss's arrival and its end, as the health bar over the run shows them.
@@ -186,18 +193,20 @@ void Autoplay::move(World& world, Vec3 hero, float vy) {
   const float feet = hero.y - (standing_gap_ < 1e8f ? standing_gap_ : 0);
   if (on_ground) {
     double_used_ = false;
-    double_for_ball_ = false;
+    double_planned_ = false;
     const std::optional<Hole> hole = hole_ahead(world, hero.x + kFeetFront, look_from, floor, 4.5f);
     const std::optional<float> step_up = ground_top(world, hero.x + 0.9f, look_from);
     const bool at_edge = hole && hole->starts <= kTakeOff;
     // Any other jump would come down in the hole: wait for its edge.
     const bool hole_near = hole && hole->starts < kSafeJumpRun;
     const bool wall = step_up && *step_up > feet + 0.35f;
+    const bool boss_jump = boss_jump_ && !ball_due_;
     if (frame_ >= next_jump_ &&
-        (at_edge || (!hole_near && (ball_coming_ || (!ball_due_ && (wall || dodge_now_)))))) {
+        (at_edge ||
+         (!hole_near && (ball_coming_ || boss_jump || (!ball_due_ && (wall || dodge_now_)))))) {
       press(input, Key::Space);
       next_jump_ = frame_ + kJumpEvery;
-      double_for_ball_ = !at_edge && ball_coming_ && ball_needs_double_;
+      double_planned_ = !at_edge && ((ball_coming_ && ball_needs_double_) || boss_jump);
     }
     return;
   }
@@ -209,23 +218,25 @@ void Autoplay::move(World& world, Vec3 hero, float vy) {
     const float reach = kFeetFront + scroll_speed_ * fall + 0.3f;
     const std::optional<Hole> hole =
         hole_ahead(world, hero.x - kFeetFront, look_from, floor, reach);
-    if (hole || double_for_ball_) {
+    if (hole || double_planned_) {
       press(input, Key::Space);
       double_used_ = true;
     }
   }
 }
 
-void Autoplay::fight(World& world, GameObject& hero_object, Vec3 hero) {
+void Autoplay::fight(World& world, GameObject& hero_object, Vec3 hero, float vy) {
   Input& input = world.input();
   dodge_now_ = false;
   bool enemy_in_line = false;
   bool enemy_close = false;
+  int ahead = 0;
   for (const Obj& enemy : world.find_all_with_tag(tags::kEnemy)) {
     const Vec3 e = enemy->position();
     const float dx = e.x - hero.x;
     const float dy = e.y - hero.y;
     if (dx < -0.5f || dx > 10) continue;
+    if (dx < kCrowdRange) ++ahead;
     if (std::abs(dy) < 0.9f && dx > 0.8f) enemy_in_line = true;
     if (dx < 2.0f && std::abs(dy) < 1.3f) enemy_close = true;
     // What the blade has not stopped by now is jumped over.
@@ -233,11 +244,12 @@ void Autoplay::fight(World& world, GameObject& hero_object, Vec3 hero) {
   }
   watch_the_ball(world, hero);
   const bool boss_here = shown_object(world, "boss") != nullptr;
+  const auto* sprite = hero_object.try_get<SpriteRenderer>();
+  const bool airborne = std::abs(vy) > 0.6f;
 
-  // The jutsu: hold the shuriken control while a boss is here, let go once the hero glows.
+  // The jutsu, for a crowd: hold the shuriken control, let go once the hero glows red.
   if (holding_shuriken_) {
     GameObject* flame = hero_object.find_child(objects::kFireJutsu).get();
-    const auto* sprite = hero_object.try_get<SpriteRenderer>();
     const bool charged = sprite != nullptr && sprite->color.r >= 4.5f;
     const bool gave_up = !sprite_shown(flame) && frame_ - held_since_ > kChargeGiveUp;
     if (charged || gave_up || enemy_close) {
@@ -246,14 +258,37 @@ void Autoplay::fight(World& world, GameObject& hero_object, Vec3 hero) {
     }
     return;
   }
+  // The blasting sword, for the boss: hold the sword control, and once the hero glows blue
+  // let go at the top of a double jump, where the blade flies nearest the boss.
+  if (holding_sword_) {
+    GameObject* glow = hero_object.find_child(objects::kSkillAttack2).get();
+    const auto* particles = glow ? glow->try_get<ParticleRenderer>() : nullptr;
+    const bool charging = particles != nullptr && particles->enabled();
+    const bool charged = sprite != nullptr && sprite->color.b >= 50;
+    const bool gave_up = !charging && !charged && frame_ - sword_since_ > kChargeGiveUp;
+    boss_jump_ = charged && boss_here;
+    const bool at_top = airborne && double_used_ && vy < 0.6f;
+    if (gave_up || !boss_here || (charged && at_top) || frame_ - sword_since_ > kSwordHoldMost) {
+      hold(input, Key::K, false);
+      boss_jump_ = false;
+      if (gave_up) blade_unavailable_ = true;
+    }
+    if (enemy_in_line && frame_ >= next_throw_) {
+      press(input, Key::Period);
+      next_throw_ = frame_ + kThrowEvery;
+    }
+    return;
+  }
   if (enemy_close && frame_ >= next_slash_) {
     press(input, Key::Slash);
     next_slash_ = frame_ + kSlashEvery;
-  } else if (enemy_in_line && frame_ >= next_throw_) {
+  } else if ((enemy_in_line || (boss_here && airborne && vy < 1)) && frame_ >= next_throw_) {
     press(input, Key::Period);
     next_throw_ = frame_ + kThrowEvery;
-  } else if (boss_here && !jutsu_unavailable_ && frame_ >= next_throw_) {
+  } else if (ahead >= kCrowd && !jutsu_unavailable_ && frame_ >= next_throw_) {
     hold(input, Key::J, true);
+  } else if (boss_here && !blade_unavailable_ && frame_ >= next_slash_) {
+    hold(input, Key::K, true);
   }
 }
 
@@ -360,6 +395,11 @@ void Autoplay::press(Input& input, Key key) {
 
 void Autoplay::hold(Input& input, Key key, bool down) {
   input.queue_key(key, down);
+  if (key == Key::K) {
+    holding_sword_ = down;
+    sword_since_ = frame_;
+    next_slash_ = frame_ + kSlashEvery;
+  }
   if (key == Key::J) {
     holding_shuriken_ = down;
     held_since_ = frame_;

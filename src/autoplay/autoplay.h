@@ -44,7 +44,7 @@ class Autoplay {
   void watch_the_boss(kilat::World& world);
   void watch_the_scroll(kilat::World& world);
   void move(kilat::World& world, kilat::Vec3 hero, float vy);
-  void fight(kilat::World& world, kilat::GameObject& hero_object, kilat::Vec3 hero);
+  void fight(kilat::World& world, kilat::GameObject& hero_object, kilat::Vec3 hero, float vy);
   void watch_the_ball(kilat::World& world, kilat::Vec3 hero);
   static float jump_feet(float t, bool second);
   void cast_jutsu(kilat::World& world, int width, int height);
@@ -79,13 +79,17 @@ class Autoplay {
   bool holding_shuriken_ = false;
   long held_since_ = 0;
   bool jutsu_unavailable_ = false;  // the flame never showed while the control was held
+  bool holding_sword_ = false;
+  long sword_since_ = 0;
+  bool blade_unavailable_ = false;  // the blade's glow never showed while the control was held
+  bool boss_jump_ = false;          // the blade is charged: up to the boss with it
   int next_sign_ = 1;
   long next_sign_frame_ = 0;
   bool dodge_now_ = false;
   bool ball_due_ = false;           // an electric ball is about to fly
   bool ball_coming_ = false;        // one flies at the hero: time to jump
   bool ball_needs_double_ = false;  // and to jump again at the top to pass over it
-  bool double_for_ball_ = false;    // this jump goes over a ball with its second jump
+  bool double_planned_ = false;     // this jump takes its second at the top (a ball, the boss)
   const kilat::GameObject* ball_ = nullptr;
   kilat::Vec2 ball_at_;
   bool boss_bar_shown_ = false;

@@ -83,4 +83,20 @@ TEST_F(AutoplayTest, PressesTheSignsInOrder) {
   EXPECT_TRUE(log.contains("Jutsu Berhasil !!!"));
 }
 
+// With a boss over the run and the blade's level 4, the player charges the blasting sword and
+// lets it fly at the boss.
+TEST_F(AutoplayTest, FiresTheBladeAtTheBoss) {
+  prefs->set_int("upgrade_blastsword", 4);
+  start_run();
+  frames(30);
+  const Obj boss =
+      world.create(script<sc_teks_distance>(objects::kTxtDistance).preBoss1, {20, 3, 0});
+  boss->set_parent(&object(objects::kBossCont));
+  for (int f = 0; f < 600 && !log.contains("Blasting Sword!!!!!!"); ++f) {
+    hero().delayKebal = -100000;
+    play(1);
+  }
+  EXPECT_TRUE(log.contains("Blasting Sword!!!!!!"));
+}
+
 }  // namespace
