@@ -9,6 +9,7 @@
 #include "platform/contact.h"
 #include "platform/game_object.h"
 #include "platform/rigid_body.h"
+#include "platform/world_pose.h"
 
 namespace kilat {
 
@@ -186,8 +187,9 @@ void PhysicsWorld::sync_body(RigidBody& body) {
   const bool enable = simulated && !body.detached_;
   if (b2.IsEnabled() != enable) b2.SetEnabled(enable);
   if (!simulated) return;
-  const Vec2 position = object.position().xy();
-  const float angle = object.rotation().z;
+  const WorldPose pose = world_pose(object);
+  const Vec2 position = pose.position.xy();
+  const float angle = pose.rotation.z;
   if (position != body.object_position_ || angle != body.object_angle_) {
     const bool moved_across = position.x != body.object_position_.x;
     b2.SetTransform({position.x, position.y}, deg_to_rad(angle));
@@ -216,9 +218,10 @@ void PhysicsWorld::sync_collider(Collider& collider) {
     if (!collider.fixtures_.empty()) drop_fixtures(collider);
     return;
   }
+  const auto pose = [&] { return world_pose(object); };
   auto placement = [&]() -> std::optional<ShapePlacement> {
     if (collider.host_ != nullptr) return placement_in(object, collider.host_->object());
-    const Vec3 s = object.lossy_scale();
+    const Vec3 s = pose().scale;
     return ShapePlacement{{}, 0, {s.x, s.y}};
   };
   std::optional<ShapePlacement> at = placement();
@@ -230,8 +233,9 @@ void PhysicsWorld::sync_collider(Collider& collider) {
   if (collider.host_ != nullptr) {
     body = collider.host_->body_;
   } else {
-    const Vec2 position = object.position().xy();
-    const float angle = object.rotation().z;
+    const WorldPose here = pose();
+    const Vec2 position = here.position.xy();
+    const float angle = here.rotation.z;
     if (collider.own_body_ == nullptr) {
       b2BodyDef def;
       def.type = b2_staticBody;

@@ -9,6 +9,7 @@
 #include "platform/graphics.h"
 #include "platform/render_system.h"
 #include "platform/world.h"
+#include "platform/world_pose.h"
 
 namespace kilat {
 
@@ -44,14 +45,14 @@ int split_repeats(float offset, float tiling, Spans& out) {
 }
 
 Frame frame_of(const SpriteRenderer& r) {
-  const GameObject& o = r.object();
+  const WorldPose pose = world_pose(r.object());
   const Vec2 size = r.size();
-  const Vec3 scale = o.lossy_scale();
-  const float turn = o.rotation().z;
-  const Vec2 across = rotate({size.x * scale.x, 0}, turn);
-  const Vec2 up = rotate({0, size.y * scale.y}, turn);
+  const Vec3 scale = pose.scale;
+  const float turn = pose.rotation.z;
+  const Vec2 across = turned({size.x * scale.x, 0}, turn);
+  const Vec2 up = turned({0, size.y * scale.y}, turn);
   const Vec2 pivot = r.sprite.pivot;
-  return {o.position().xy() - across * pivot.x - up * pivot.y, across, up};
+  return {pose.position.xy() - across * pivot.x - up * pivot.y, across, up};
 }
 
 // At most this many additive passes for channels far above 1.
