@@ -13,9 +13,10 @@ int main(int argc, char** argv) {
   kilat::AppSetup setup;
   setup.title = "Kilat";
   setup.first_scene = std::string(scenes::kMainMenu);
-  setup.register_scenes = [](kilat::World& world) {
-    // Every sound at once, on several threads, rather than one by one as scenes first use them.
-    sfx::build_all();
+  // Every sound on helper threads while the first scene is built: it waits only for its own.
+  sfx::BackgroundRendering sounds;
+  setup.register_scenes = [&sounds](kilat::World& world) {
+    sounds = sfx::BackgroundRendering::start();
     register_all_scenes(world);
   };
   setup.run_store_tools = [](kilat::PrefsStore& store, const std::vector<std::string>& tools) {

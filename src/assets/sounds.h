@@ -3,6 +3,9 @@
 // hands out the same clip afterwards. Effects peak near 0.85 and music near 0.55, so that they
 // sit together when everything plays at volume 1. One-shots start and end on silence; the loops
 // (named so) join their end to their start without a seam.
+#include <thread>
+#include <vector>
+
 #include "platform/audio_clip.h"
 
 namespace sfx {
@@ -105,6 +108,24 @@ namespace sfx {
 /// Renders every effect and music loop that is not rendered yet, so that none is made in the
 /// middle of play.
 void build_all();
+
+/// Renders every effect and music loop on helper threads while the game starts, so that the
+/// first frame waits only for the few sounds its scene asks for (a sound that a helper is
+/// making is waited for, one that no helper has reached yet is made at once). Helpers stop
+/// after the sound in hand when this is destroyed, which waits for them.
+class BackgroundRendering {
+ public:
+  BackgroundRendering() = default;
+  BackgroundRendering(BackgroundRendering&&) = default;
+  BackgroundRendering& operator=(BackgroundRendering&&) = default;
+  ~BackgroundRendering() = default;  // the threads ask to stop, then join
+
+  /// Starts the helpers.
+  [[nodiscard]] static BackgroundRendering start();
+
+ private:
+  std::vector<std::jthread> helpers_;
+};
 
 }  // namespace sfx
 

@@ -1,0 +1,36 @@
+// Sounds rendered in the background while the first scene asks for some of them: each is made
+// once, whoever gets to it first, and stopping the helpers early loses nothing.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "assets/sounds.h"
+
+namespace {
+
+using Make = kilat::ClipPtr (*)();
+// The menu's first needs and the longest recipes, which the helpers are busy with at the start.
+const Make kAsked[] = {music::menu_loop, sfx::button_click, music::run_loop,
+                       sfx::thunder,     music::game_over,  sfx::jump};
+
+TEST(SoundsInBackground, ClipsAskedForWhileHelpersRenderAreMadeOnce) {
+  std::vector<kilat::ClipPtr> during;
+  {
+    const auto rendering = sfx::BackgroundRendering::start();
+    for (Make make : kAsked) during.push_back(make());
+  }  // helpers stop and are joined here, some perhaps before they reached every sound
+  for (std::size_t i = 0; i < std::size(kAsked); ++i) {
+    ASSERT_NE(during[i], nullptr);
+    EXPECT_GT(during[i]->frames(), 0u);
+    EXPECT_EQ(kAsked[i](), during[i]) << "the same clip, not a second rendering";
+  }
+}
+
+TEST(SoundsInBackground, StoppingAtOnceLeavesEverySoundAvailable) {
+  { const auto rendering = sfx::BackgroundRendering::start(); }
+  sfx::build_all();  // whatever the helpers had not reached is made now
+  EXPECT_GT(music::menu_loop()->duration(), 1.0f);
+  EXPECT_GT(sfx::denied()->frames(), 0u);
+}
+
+}  // namespace
