@@ -1,30 +1,50 @@
-// One frame of the real run scene: six chunks with their bears and bats, the hero, the HUD.
+// Frames of the real run with a live hero: the benchmark scenes (bench_light without souls,
+// bench_heavy with 139 in flight), and the heavy workload at 1, 2 and 4 times its enemies and
+// souls, whose cost should grow no faster than the objects.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
+#include <string>
 
-#include "platform/prefs_store.h"
-#include "platform/world.h"
-#include "scenes/scenes.h"
+#include "bench_world.h"
+#include "hero/sc_hero.h"
+#include "scenes/bench/bench_scenes.h"
 #include "state/names.h"
 
+namespace kilat {
 namespace {
 
-void BM_RunSceneFrame(benchmark::State& state) {
-  const auto dir = std::filesystem::temp_directory_path() / "kilat-bench-run";
-  std::filesystem::create_directories(dir);
-  {
-    kilat::PrefsStore prefs((dir / "prefs.dat").string());
-    kilat::World world;
-    world.set_prefs(&prefs);
-    register_all_scenes(world);
-    world.load_scene_now(scenes::kGameLevel);
-    for (int i = 0; i < 120; ++i) world.step(1.0f / 60);
-    for (auto _ : state) world.step(1.0f / 60);
-    state.counters["objects"] = static_cast<double>(world.object_count());
-  }
-  std::filesystem::remove_all(dir);
+// Times frames after ten seconds of play, and fails when the hero did not live through them.
+void time_frames(benchmark::State& state, bench::BenchWorld& run) {
+  World& world = run.world();
+  for (auto _ : state) world.step(1.0f / 60);
+  if (world.find(objects::kHero)->get<sc_hero>()->statHeroMati)
+    state.SkipWithError("the hero died: the frames timed are not a live run");
+  state.counters["objects"] = static_cast<double>(world.object_count());
 }
-BENCHMARK(BM_RunSceneFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_RunFrame(benchmark::State& state) {
+  bench::BenchWorld run("kilat-bench-run");
+  run.start(state.range(0) == 0 ? kit::kBenchLight : kit::kBenchHeavy, 600);
+  time_frames(state, run);
+}
+BENCHMARK(BM_RunFrame)->ArgName("souls")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_RunFrameScaled(benchmark::State& state) {
+  const int scale = static_cast<int>(state.range(0));
+  bench::BenchWorld run("kilat-bench-scaled");
+  const std::string name = "bench_x" + std::to_string(scale);
+  run.world().register_scene(name, [name, scale](World& world) {
+    kit::build_bench_run(world, name, kit::kBenchSouls * scale, scale);
+  });
+  run.start(name, 600);
+  time_frames(state, run);
+}
+BENCHMARK(BM_RunFrameScaled)
+    ->ArgName("times")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+}  // namespace kilat

@@ -13,7 +13,7 @@ using namespace kilat;
 
 namespace kit {
 
-void build_bench_run(World& world, std::string_view label, int souls) {
+void build_bench_run(World& world, std::string_view label, int souls, int scale) {
   build_game_level(world);
   // Every pool slot takes one of the chunks without a hole (0 flat, 1 a bump, 3 a mound), so
   // the streamer's picks and the level's shapes stay those of a real run, minus the falls.
@@ -24,6 +24,8 @@ void build_bench_run(World& world, std::string_view label, int souls) {
   auto& workload = world.create_object("bench").add<bench_workload>();
   workload.scene_label = std::string(label);
   workload.souls = souls;
+  workload.bears_per_chunk = bench_workload::kBearsPerChunk * scale;
+  workload.bats_per_chunk = bench_workload::kBatsPerChunk * scale;
   workload.preBear = bear_template();
   workload.preBat = bat_template();
   workload.preSoul = soul_template();

@@ -12,8 +12,8 @@ inline constexpr std::string_view kBenchHeavy = "bench_heavy";
 inline constexpr std::string_view kBenchLight = "bench_light";
 inline constexpr int kBenchSouls = 139;
 
-/// The run with the workload; `souls` pickups kept in flight.
-void build_bench_run(kilat::World& world, std::string_view label, int souls);
+/// The run with the workload, its enemies per chunk times `scale`; `souls` pickups in flight.
+void build_bench_run(kilat::World& world, std::string_view label, int souls, int scale = 1);
 void build_bench_heavy(kilat::World& world);
 void build_bench_light(kilat::World& world);
 

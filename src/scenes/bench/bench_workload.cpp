@@ -77,9 +77,9 @@ void bench_workload::fill_chunk(GameObject& chunk) {
     made->set_parent(&chunk);
     into.push_back(made);
   };
-  for (; bears < kBearsPerChunk; ++bears) place(preBear, spots[bears % 3], bears_);
+  for (; bears < bears_per_chunk; ++bears) place(preBear, spots[bears % 3], bears_);
   // Rows of bats two units apart from the spots, as the streamer lays them out.
-  for (; bats < kBatsPerChunk; ++bats)
+  for (; bats < bats_per_chunk; ++bats)
     place(preBat, spots[bats % 3] + Vec3{2.0f * static_cast<float>(bats / 3 % 4), 0, 0}, bats_);
 }
 

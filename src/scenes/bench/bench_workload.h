@@ -17,6 +17,8 @@ class bench_workload : public kilat::Script {
 
   std::string scene_label;  // names the scene in the log line
   int souls = 0;            // pickups kept in flight
+  int bears_per_chunk = kBearsPerChunk;
+  int bats_per_chunk = kBatsPerChunk;
   kilat::Template preBear;
   kilat::Template preBat;
   kilat::Template preSoul;
