@@ -313,6 +313,24 @@ TEST_F(DeathScreenTest, TwoPressesInOneFrameActOnce) {
   EXPECT_EQ(hearts(), 6);
 }
 
+// ---------------------------------------------------------------- the keyboard
+
+// An arrow shows the focus on the first button that a press could reach; Enter presses it.
+TEST_F(DeathScreenTest, KeyboardRevivesOrGivesUp) {
+  start_alive(1);
+  die_by_hit();
+  press(Key::Right);
+  press(Key::Return);
+  EXPECT_FALSE(hero().statHeroMati) << "the revive comes first";
+  EXPECT_EQ(hearts(), 0);
+
+  frames(200);
+  die_by_hit();  // the greyed revive takes no focus: the first key finds the way out
+  press(Key::Right);
+  press(Key::Return);
+  EXPECT_EQ(world.scene_name(), scenes::kGameOver);
+}
+
 // ---------------------------------------------------------------- the pause over the screen
 
 // The back key pauses the run whatever is up; over the death screen that is harmless: the pause
@@ -330,9 +348,13 @@ TEST_F(DeathScreenTest, BackKeyOpensThePauseOverTheDeathScreen) {
   EXPECT_TRUE(hero().statHeroMati);
   EXPECT_EQ(hearts(), 2);
 
-  press(Key::Escape);
+  // Nor does the keyboard reach it: the focus goes to the pause screen's first button, resume.
+  press(Key::Right);
+  press(Key::Return);
   EXPECT_FALSE(shown(objects::kCanvasPause));
   EXPECT_EQ(world.time().time_scale, 1);
+  EXPECT_TRUE(hero().statHeroMati);
+  EXPECT_EQ(hearts(), 2);
   EXPECT_TRUE(shown(objects::kCanvasDeath));
   EXPECT_TRUE(revive_offered());
   click(objects::kBtnReviveYes);

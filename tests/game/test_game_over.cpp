@@ -239,6 +239,32 @@ TEST_F(GameOverTest, InterstitialCoversTheScreenUntilClosedThenTheButtonsWork) {
   EXPECT_EQ(world.scene_name(), scenes::kMainMenu);
 }
 
+// Enter closes the card first; the buttons take the focus only once they have grown in.
+TEST_F(GameOverTest, KeyboardClosesTheCardThenPressesTheButtons) {
+  auto press = [&](Key key) {
+    world.input().queue_key(key, true);
+    frames(1);
+    world.input().queue_key(key, false);
+    frames(1);
+  };
+  open();
+  frames(10);
+  press(Key::Right);
+  press(Key::Return);
+  EXPECT_EQ(prefs->get_int(keys::kPlayTimes), 0) << "nothing to press while they are at nothing";
+  until_grown();
+  ASSERT_TRUE(world.ads().covers_screen());
+  press(Key::Right);
+  press(Key::Return);
+  EXPECT_FALSE(world.ads().covers_screen());
+  EXPECT_EQ(prefs->get_int(keys::kPlayTimes), 0) << "the key that closed the card pressed nothing";
+  press(Key::Right);
+  press(Key::Return);
+  EXPECT_EQ(prefs->get_int(keys::kPlayTimes), 1);
+  frames(45);
+  EXPECT_EQ(world.scene_name(), scenes::kGameLevel);
+}
+
 TEST_F(GameOverTest, EveryVisitRequestsANewInterstitial) {
   open();
   until_grown();
