@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "autoplay/ground_view.h"
+#include "platform/ads.h"
 #include "platform/canvas.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
@@ -99,15 +100,23 @@ void Autoplay::step(World& world, int width, int height) {
   }
   ++scene_frames_;
 
+  // A full-screen advertisement takes every press: close it as a player does, at its control.
+  if (world.ads().covers_screen()) {
+    if (scene_frames_ % kScreenPause == 0 && !pointer_down_) {
+      const Rect close = AdsService::close_control_rect(width, height);
+      pointer_at_ = {close.x + close.w / 2, close.y + close.h / 2};
+      input.queue_pointer({0, PointerPhase::Down, pointer_at_});
+      pointer_down_ = true;
+    }
+    return;
+  }
   if (scene_ == scenes::kGameLevel) {
     play_run(world, width, height);
   } else if (scene_ == scenes::kMainMenu) {
     if (scene_frames_ > kScreenPause) tap_if_shown(world, objects::kBtnStartGames, width, height);
   } else if (scene_ == scenes::kGameOver) {
     if (scene_frames_ > 2 * kScreenPause) {
-      for (std::string_view name : {"btnStart", "btnRetry", "btnRestart", "btnNewRun"}) {
-        if (tap_if_shown(world, name, width, height)) break;
-      }
+      tap_if_shown(world, "btnPlayAgain", width, height);
     }
   }
 }
