@@ -6,6 +6,7 @@
 
 #include "autoplay/autoplay.h"
 #include "hero/sc_hero.h"
+#include "platform/ads.h"
 #include "platform/canvas.h"
 #include "support/run_fixture.h"
 #include "world/sc_obj_level.h"
@@ -51,7 +52,8 @@ TEST_F(AutoplayTest, JumpsEveryHoleOfTheHardChunks) {
   }
 }
 
-// After a death the player waits, declines the revive, and logs the run.
+// After a death the player waits, declines the revive and logs the run; on the game-over
+// screen it closes the advertisement and starts the next run.
 TEST_F(AutoplayTest, EndsARunLikeAPlayer) {
   start_run();
   play(60);
@@ -65,6 +67,11 @@ TEST_F(AutoplayTest, EndsARunLikeAPlayer) {
   EXPECT_TRUE(log.contains("autoplay: run 1 over at "));
   EXPECT_EQ(bot.figures().runs_ended, 1);
   EXPECT_TRUE(log.contains("SIMPAN PLAYER PREF")) << "the revive was not declined";
+  for (int f = 0; f < 1200 && world.scene_name() != scenes::kGameOver; ++f) play(1);
+  ASSERT_EQ(world.scene_name(), scenes::kGameOver);
+  for (int f = 0; f < 1200 && world.scene_name() != scenes::kGameLevel; ++f) play(1);
+  EXPECT_EQ(world.scene_name(), scenes::kGameLevel) << "no next run";
+  EXPECT_FALSE(world.ads().covers_screen());
 }
 
 // With the jutsu charged and the sign panel up, the player reads the shuffled numbers off the
