@@ -139,12 +139,13 @@ void UiFocus::draw(Graphics& graphics, float scale) const {
   const UiButton* b = focused();
   if (b == nullptr) return;
   Rect r = UiRect::placement_of(b->object(), graphics.width(), graphics.height()).bounds();
-  const float gap = 4 * scale;
+  // A gold ring in a dark rim, clear of the button's own edge, readable over light and dark.
+  const float gap = 6 * scale;
   r = {r.x - gap, r.y - gap, r.w + 2 * gap, r.h + 2 * gap};
-  draw_frame(graphics, r, 5 * scale, {0.05f, 0.04f, 0.12f, 0.9f});
-  const float inset = 1.5f * scale;
-  draw_frame(graphics, {r.x + inset, r.y + inset, r.w - 2 * inset, r.h - 2 * inset}, 2.5f * scale,
-             {1, 0.86f, 0.35f, 1});
+  draw_frame(graphics, r, 8 * scale, {0.03f, 0.02f, 0.08f, 0.85f});
+  const float inset = 2 * scale;
+  draw_frame(graphics, {r.x + inset, r.y + inset, r.w - 2 * inset, r.h - 2 * inset}, 4 * scale,
+             {1, 0.84f, 0.3f, 1});
 }
 
 }  // namespace kilat
