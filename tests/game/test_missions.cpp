@@ -107,6 +107,17 @@ TEST_F(MissionTest, SoulBoxFollowsTheSoulsHeldNowAndNeverPaysTwice) {
   EXPECT_EQ(key(keys::mission_box(kSoulBox)), 1);
 }
 
+TEST_F(MissionTest, RewardThatIsNotANumberPaysNothing) {
+  prefs->set_int(keys::kKillBat, 20);
+  open_missions();
+  child(kBatBox, objects::kTxtCrystalReward).get<UiText>()->text = "-5";
+  click(child(kBatBox, objects::kBtnClaim));
+  EXPECT_EQ(key(keys::kTotalCrystal), 0);
+  EXPECT_EQ(key(keys::mission_box(kBatBox)), 0);
+  EXPECT_TRUE(claim_shown(kBatBox));
+  EXPECT_TRUE(log.contains("reward is not a number: \"-5\""));
+}
+
 TEST_F(MissionTest, ClaimAndCloseAreSilentWithEffectsOff) {
   prefs->set_int(keys::kStatSfx, 0);
   prefs->set_int(keys::kKillBat, 20);

@@ -12,6 +12,8 @@
 #include "assets/sounds.h"
 #include "menus/sc_camera_shop.h"
 #include "platform/audio_player.h"
+#include "platform/camera.h"
+#include "platform/ui_system.h"
 #include "platform/ui_text.h"
 #include "state/keys.h"
 #include "test_menu_fixture.h"
@@ -212,6 +214,27 @@ TEST(ShopCamera, FitsA16By9AreaWithEqualBars) {
     EXPECT_NEAR(v.y, c.expected.y, 1e-5f) << c.w << "x" << c.h;
     EXPECT_NEAR(v.w, c.expected.w, 1e-5f) << c.w << "x" << c.h;
     EXPECT_NEAR(v.h, c.expected.h, 1e-5f) << c.w << "x" << c.h;
+  }
+}
+
+// The viewport is a part of the game area, which the engine has fitted into the screen already:
+// at 4:3 that area is the 16:9 band, so the camera takes all of it; at 2:1 the area is the whole
+// screen and the camera keeps to its middle 8/9.
+TEST_F(ShopTest, CameraViewportIsTheFittedAreaWithinTheGameArea) {
+  struct Case {
+    int w, h;
+    Rect expected;
+  };
+  for (const Case& c :
+       {Case{1024, 768, {0, 0, 1, 1}}, Case{2000, 1000, {1.0f / 18, 0, 8.0f / 9, 1}}}) {
+    world.ui().set_screen_size(c.w, c.h);
+    open(scenes::kShopMenu);
+    frames(1);
+    const Rect v = object(objects::kMainCamera).get<Camera>()->viewport;
+    EXPECT_NEAR(v.x, c.expected.x, 1e-3f) << c.w << "x" << c.h;
+    EXPECT_NEAR(v.y, c.expected.y, 1e-3f) << c.w << "x" << c.h;
+    EXPECT_NEAR(v.w, c.expected.w, 1e-3f) << c.w << "x" << c.h;
+    EXPECT_NEAR(v.h, c.expected.h, 1e-3f) << c.w << "x" << c.h;
   }
 }
 
