@@ -89,6 +89,7 @@ void sc_hero::frame_step() {
 
   // Held keys act like the on-screen controls: a release always follows its press.
   read_attack_keys();
+  animHero->set_bool(anim::kStatLightningJutsu, statLightningJutsu);
 
   if (statHeroMati) {
     if (animHero->is_state(anim::kStateMati)) {

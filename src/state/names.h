@@ -151,6 +151,7 @@ inline constexpr std::string_view kHeroVelocity = "hero_velocity";
 inline constexpr std::string_view kStatKena = "stat_kena";
 inline constexpr std::string_view kStatPoseJutsu = "stat_pose_jutsu";
 inline constexpr std::string_view kStatJutsu = "stat_jutsu";
+inline constexpr std::string_view kStatLightningJutsu = "stat_lightning_jutsu";
 // "slash" and the sword slash effect.
 inline constexpr std::string_view kStatTembak = "stat_tembak";
 inline constexpr std::string_view kStateSlash = "slash";

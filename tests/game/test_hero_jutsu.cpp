@@ -201,6 +201,7 @@ TEST_P(SignOrderTest, RightOrderCastsAnythingElseEndsASecondLater) {
   if (timeout) {
     frames(499);
     EXPECT_TRUE(panel_shown());
+    EXPECT_TRUE(anim().is_state("pose_jutsu")) << "the pose holds through the sign entry";
     frames(1);
   }
   EXPECT_FALSE(panel_shown());
@@ -220,6 +221,15 @@ TEST_P(SignOrderTest, RightOrderCastsAnythingElseEndsASecondLater) {
     EXPECT_FALSE(hero().casting());
     EXPECT_EQ(strikes(), 0u);
     EXPECT_TRUE(anim().get_bool(anim::kStatPoseJutsu)) << "only a cast's end clears the pose";
+    // The flag stays, but the hero leaves the pose once its loop has played and runs on.
+    frames(20);
+    EXPECT_FALSE(anim().is_state("pose_jutsu"));
+    frames(120);
+    EXPECT_FALSE(anim().is_state("pose_jutsu"));
+    EXPECT_TRUE(anim().get_bool(anim::kStatPoseJutsu));
+    charge_and_release();
+    frames(1);
+    EXPECT_TRUE(anim().is_state("pose_jutsu")) << "the next jutsu takes up the pose again";
   }
 }
 

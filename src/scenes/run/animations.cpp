@@ -36,7 +36,8 @@ ControllerPtr hero_controller() {
         .add_bool(s(anim::kStatDead))
         .add_bool(s(anim::kStatLari), true)
         .add_bool(s(anim::kStatPoseJutsu))
-        .add_bool(s(anim::kStatJutsu));
+        .add_bool(s(anim::kStatJutsu))
+        .add_bool(s(anim::kStatLightningJutsu));
     c->add_state("lari", art::hero_run())
         .add_state("naik", art::hero_rise())
         .add_state("turun", art::hero_fall())
@@ -58,8 +59,11 @@ ControllerPtr hero_controller() {
                       {C::is_false(s(anim::kStatDead)), C::is_true(s(anim::kStatLari))});
     c->add_transition_from_any("kena", {alive_a, alive_b, C::is_true(s(anim::kStatKena))});
     c->add_transition_from_any("jutsu", {alive_a, alive_b, C::is_true(s(anim::kStatJutsu))});
+    // The sign pose holds while the jutsu runs. A wrong sign or a timeout leaves "stat_pose_jutsu"
+    // set, so the pose plays out its loop once the run moves again and is not taken up anew.
+    const C jutsu_runs = C::is_true(s(anim::kStatLightningJutsu));
     c->add_transition_from_any("pose_jutsu", {alive_a, alive_b, C::is_false(s(anim::kStatJutsu)),
-                                              C::is_true(s(anim::kStatPoseJutsu))});
+                                              C::is_true(s(anim::kStatPoseJutsu)), jutsu_runs});
     c->add_transition_from_any("tendang", {alive_a, alive_b, C::is_false(s(anim::kStatKena)),
                                            C::is_true(s(anim::kStatLompatJurus))});
     c->add_transition_from_any("lompat_double", {alive_a, alive_b, C::is_false(s(anim::kStatKena)),
@@ -68,6 +72,8 @@ ControllerPtr hero_controller() {
     c->add_transition("kena", "lari", {C::is_false(s(anim::kStatKena))});
     c->add_transition("jutsu", "lari", {C::is_false(s(anim::kStatJutsu))});
     c->add_transition("pose_jutsu", "lari", {C::is_false(s(anim::kStatPoseJutsu))});
+    c->add_transition("pose_jutsu", "lari", {C::is_false(s(anim::kStatLightningJutsu))},
+                      ExitTime::On);
     c->add_transition("tendang", "turun", {C::is_false(s(anim::kStatLompatJurus))});
     c->add_transition("lompat_double", "turun", {C::is_false(s(anim::kStatLompatDouble))});
     c->add_transition(
@@ -97,11 +103,6 @@ ControllerPtr slash_controller() {
     return c;
   }();
   return controller;
-}
-
-// The slash's own script removes it once it leaves "slash_sword".
-ControllerPtr sword_slash_controller() {
-  return once_controller(art::sword_slash(), anim::kStateSlashSword);
 }
 
 ControllerPtr bear_controller() {

@@ -11,12 +11,11 @@ namespace kit {
 using ControllerPtr = std::shared_ptr<const kilat::AnimatorController>;
 
 /// The hero: running, rising, falling, double jump, air kick, hit, dying "mati", lying dead,
-/// and the jutsu poses, driven by the hero's parameters.
+/// and the jutsu poses, driven by the hero's parameters; "stat_lightning_jutsu" mirrors the hero's
+/// `statLightningJutsu`.
 ControllerPtr hero_controller();
 /// The throw flick on "slash": the state "slash" while "stat_tembak" holds.
 ControllerPtr slash_controller();
-/// The sword cut: the state "slash_sword" once, then an empty state.
-ControllerPtr sword_slash_controller();
 /// The bear: walking, "serang" attacking, "kena" hit.
 ControllerPtr bear_controller();
 /// One looping clip and nothing else.
