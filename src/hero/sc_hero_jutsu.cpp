@@ -10,6 +10,7 @@
 #include "platform/prefs_store.h"
 #include "platform/sprite_renderer.h"
 #include "platform/tween.h"
+#include "screens/sc_kilat_layar.h"
 #include "state/keys.h"
 #include "state/names.h"
 
@@ -82,7 +83,9 @@ void sc_hero::cast_jutsu_thunder() {
   statCastJutsu = true;
 }
 
+// A strike has landed.
 void sc_hero::suara_petir() {
+  find(sc_kilat_layar::kName)->get<sc_kilat_layar>()->nyalakan();
   scJutsu->clip = sfxJutsuPetir;
   set_play_volume(scJutsu, 0.8f);
   scJutsu->loop = false;

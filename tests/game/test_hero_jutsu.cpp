@@ -20,6 +20,7 @@
 #include "platform/ui_system.h"
 #include "platform/ui_text.h"
 #include "screens/sc_canvas_death.h"
+#include "screens/sc_kilat_layar.h"
 #include "state/keys.h"
 #include "support/run_fixture.h"
 #include "world/sc_level.h"
@@ -283,16 +284,19 @@ TEST_F(HeroJutsuTest, EightStrikesLandInPairsThenTheCountdownEndsTheJutsu) {
 
   int landings = 0;
   AudioPlayer& jutsu = *hero().scJutsu;
+  const auto& flash = script<sc_kilat_layar>(sc_kilat_layar::kName);
   for (int f = 1; f <= 240; ++f) {
     frames(1);
     int landed = 0;
     for (Obj s : strike_objects) landed += s->position().y == 1 ? 1 : 0;
     if (landed > landings) {
       EXPECT_EQ(jutsu.clip, hero().sfxJutsuPetir);
+      EXPECT_GT(flash.opacity(), 0.4f) << "a landing flashes the view";
       landings = landed;
     }
     if (f == 29) {
       EXPECT_EQ(landed, 0) << "the first pair lands 0.5 s after the cast";
+      EXPECT_EQ(flash.opacity(), 0);
     }
     if (f == 32) {
       EXPECT_EQ(landed, 2);

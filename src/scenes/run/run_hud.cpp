@@ -11,6 +11,7 @@
 #include "scenes/kit/scene_kit.h"
 #include "scenes/run/boss.h"
 #include "scenes/run/death_screen.h"
+#include "scenes/run/hud_effects.h"
 #include "scenes/run/jutsu_panel.h"
 #include "scenes/run/run_templates.h"
 #include "screens/sc_canvas_game.h"
@@ -172,6 +173,7 @@ void build_pause(World& world) {
 
 void build_run_hud(World& world) {
   build_display(world);
+  build_hud_effects(world);
   build_pause(world);
   build_death_screen(world);
   build_jutsu_panel(world);

@@ -1,0 +1,42 @@
+#include "screens/sc_kilat_layar.h"
+
+#include "platform/ui_image.h"
+
+using namespace kilat;
+
+namespace {
+
+// The opacity at the moment of the strike. This is the one place where a "reduce flashing"
+// setting softens the flash.
+float peak_opacity() {
+  return 0.6f;
+}
+
+}  // namespace
+
+void sc_kilat_layar::start() {
+  cover = object().get<UiImage>();
+  cover->set_enabled(false);
+}
+
+void sc_kilat_layar::frame_step() {
+  if (sisaWaktu <= 0) return;
+  sisaWaktu -= time().unscaled_delta_time;
+  if (sisaWaktu <= 0) {
+    cover->set_enabled(false);
+    return;
+  }
+  cover->color.a = opacity();
+}
+
+void sc_kilat_layar::nyalakan() {
+  sisaWaktu = kFadeTime;
+  cover->color.a = opacity();
+  cover->set_enabled(true);
+}
+
+float sc_kilat_layar::opacity() const {
+  if (sisaWaktu <= 0) return 0;
+  const float left = sisaWaktu / kFadeTime;
+  return peak_opacity() * left * left;  // quick at first, then a soft tail
+}
