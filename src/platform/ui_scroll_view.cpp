@@ -76,6 +76,19 @@ void UiScrollView::frame_step() {
   }
   const float wheel = input().wheel();
   if (wheel != 0 && (!mouse_known_ || window.contains(mouse_))) scroll_by(-wheel * wheel_step);
+  place_thumb();
+}
+
+void UiScrollView::place_thumb() {
+  GameObject* t = thumb.get();
+  if (t == nullptr || offset() == thumb_at_) return;
+  thumb_at_ = offset();
+  UiRect* rect = t->try_get<UiRect>();
+  const UiRect* track = t->parent() != nullptr ? t->parent()->try_get<UiRect>() : nullptr;
+  if (rect == nullptr || track == nullptr) return;
+  const float travel = std::max(0.0f, track->size.y - rect->size.y);
+  const float max = max_offset();
+  rect->anchored_position.y = max > 0 ? -travel * thumb_at_ / max : 0;
 }
 
 }  // namespace kilat

@@ -14,6 +14,9 @@ class UiScrollView : public Script {
  public:
   /// The child that scrolls; its UiRect sets the height of what there is to see.
   Obj content;
+  /// Optional: a widget anchored to the top of its parent (the track), moved down the track as
+  /// the content scrolls, so the player sees how much more there is.
+  Obj thumb;
   /// Reference pixels per wheel notch and per key step.
   float wheel_step = 90;
   float key_step = 138;
@@ -38,7 +41,9 @@ class UiScrollView : public Script {
   float press_y_ = 0;  // output pixels
   float press_offset_ = 0;
   bool dragging_ = false;
+  void place_thumb();
   Vec2 mouse_;
+  float thumb_at_ = -1;  // the offset the thumb shows
   bool mouse_known_ = false;
 };
 

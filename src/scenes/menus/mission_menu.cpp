@@ -110,7 +110,16 @@ void build_mission_menu(World& world) {
       ui_object(world, "mission_list", &canvas, {{0.5f, 0.5f}, {0, -62}, {1240, 560}});
   GameObject& content =
       ui_object(world, "content", &list, {{0.5f, 1}, {0, 0}, {1240, 9 * kRowStep + 8}});
-  list.add<UiScrollView>().content = content;
+  auto& scroll = list.add<UiScrollView>();
+  scroll.content = content;
+  // A thin track at the list's right edge; its thumb shows where in the list the window is.
+  GameObject& track = decoration(world, "scroll_track", &canvas,
+                                 {{0.5f, 0.5f}, {632, -62}, {8, 540}}, art::progress_slot())
+                          .object();
+  UiImage& thumb =
+      decoration(world, "scroll_thumb", &track,
+                 {{0.5f, 1}, {0, 0}, {8, 540 * 560 / (9 * kRowStep + 8)}}, art::progress_fill());
+  scroll.thumb = thumb.object();
   for (int i = 0; i < static_cast<int>(kMissions.size()); ++i)
     mission_box(world, content, i + 1, kMissions[static_cast<std::size_t>(i)]);
 }
