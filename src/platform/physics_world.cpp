@@ -188,6 +188,7 @@ void PhysicsWorld::sync_body(RigidBody& body) {
   if (b2.IsEnabled() != enable) b2.SetEnabled(enable);
   if (!simulated) return;
   const WorldPose pose = world_pose(object);
+  body.object_scale_ = pose.scale.xy();
   const Vec2 position = pose.position.xy();
   const float angle = pose.rotation.z;
   if (position != body.object_position_ || angle != body.object_angle_) {
@@ -214,12 +215,20 @@ void PhysicsWorld::sync_collider(Collider& collider) {
     set_host(collider, host_for(collider, nullptr));
   }
   collider.in_play_ = false;
-  if (!collider.enabled() || world_.is_gone(collider) || !object.active()) {
+  // A collider on its simulated body's own object takes what the body's sync just found.
+  RigidBody* const own_host = collider.host_ != nullptr && &collider.host_->object() == &object &&
+                                      collider.host_->simulated_
+                                  ? collider.host_
+                                  : nullptr;
+  if (!collider.enabled() || world_.is_gone(collider) ||
+      (own_host == nullptr && !object.active())) {
     if (!collider.fixtures_.empty()) drop_fixtures(collider);
     return;
   }
   const auto pose = [&] { return world_pose(object); };
   auto placement = [&]() -> std::optional<ShapePlacement> {
+    if (own_host != nullptr && collider.host_ == own_host)
+      return ShapePlacement{{}, 0, own_host->object_scale_};
     if (collider.host_ != nullptr) return placement_in(object, collider.host_->object());
     const Vec3 s = pose().scale;
     return ShapePlacement{{}, 0, {s.x, s.y}};
