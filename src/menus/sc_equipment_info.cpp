@@ -21,17 +21,17 @@ std::string sc_equipment_info::effect(std::string_view line, int level) {
            "% of their strength";
   if (line == "shuriken")
     return "Hits for " + num(5 + 3 * level) + ", size " + num(10 * (level + 9)) + "%" +
-           (level >= 5 ? ", with a trail" : "");
+           (level >= 5 ? ", trail" : "");
   if (line == "sword") return "Slash damage +" + num(4 * level) + ", longer reach";
   if (line == "kick")
-    return (level > 1 ? "Rush at " : "Key only: rush at ") + num(level + 5) + " m/s, damage +" +
+    return (level > 1 ? "Rush at " : "Key only: rush ") + num(level + 5) + " m/s, damage +" +
            num(12 * level);
   if (line == "blast")
-    return level > 1 ? "Hold the sword: a flying blade, charge x" + num(level)
+    return level > 1 ? "Hold the sword for a blade, charge x" + num(level)
                      : "Locked until Lv.2: a flying blade";
   if (line == "jutsu")
-    return level > 1 ? "Hold the shuriken: thunder, damage +" + num(15 * level)
-                     : "Locked until Lv.2: the lightning jutsu";
+    return level > 1 ? "Hold the shuriken: thunder +" + num(15 * level)
+                     : "Locked until Lv.2: thunder";
   return {};
 }
 

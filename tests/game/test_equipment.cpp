@@ -31,8 +31,8 @@ TEST_F(EquipmentTest, ShowsLevelsStocksAndStatisticsFromTheStore) {
   EXPECT_FLOAT_EQ(object("bar_life").get<UiImage>()->fill_amount(), 3.0f / 9);
   EXPECT_EQ(text_of("info_life"), "Hits take 67% of their strength");  // endurance 1.5
   EXPECT_EQ(text_of("lvl_kick"), "Lv.4 MAX");
-  EXPECT_EQ(text_of("info_blast"), "Hold the sword: a flying blade, charge x2");
-  EXPECT_EQ(text_of("info_jutsu"), "Locked until Lv.2: the lightning jutsu");
+  EXPECT_EQ(text_of("info_blast"), "Hold the sword for a blade, charge x2");
+  EXPECT_EQ(text_of("info_jutsu"), "Locked until Lv.2: thunder");
   EXPECT_EQ(text_of("stock_potion"), "x 6");
   EXPECT_EQ(text_of("stat_farthest"), "812 m");
   EXPECT_EQ(text_of("stat_bosses"), "3");

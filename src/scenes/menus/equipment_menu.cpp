@@ -64,7 +64,7 @@ void upgrades_panel(World& world, GameObject& canvas) {
                               art::progress_fill());
     bar.fill_method = FillMethod::Horizontal;
     bar.fill_origin = FillOrigin::Left;
-    left_text(world, "info_" + name, &panel, {{0, 1}, {432, y - 6}, {376, 40}}, "", 19);
+    left_text(world, "info_" + name, &panel, {{0, 1}, {432, y - 6}, {376, 40}}, "", 18);
   }
 }
 
