@@ -152,6 +152,28 @@ TEST_F(UiFocusTest, MouseHoverFollowsTheMouseOverPressableButtons) {
   EXPECT_EQ(world.ui().hovered(), nullptr);
 }
 
+// The hovered and the focused button draw once more, faintly, over themselves; the focus also
+// draws its ring (two frames of four bars). A held button shows its pressed tint instead.
+TEST_F(UiFocusTest, HoverAndFocusAreDrawn) {
+  testing::RecordingGraphics graphics(1280, 720);
+  auto draw = [&] {
+    graphics.calls.clear();
+    world.ui().draw(graphics);
+    return graphics.calls.size();
+  };
+  const std::size_t plain = draw();
+  pointer(world, 0, PointerPhase::Move, at_reference({640, 400}));
+  world.step(kFrame);
+  EXPECT_EQ(draw(), plain + 1);
+  const Rect hovered = UiRect::placement_of(buttons["b"]->object(), 1280, 720).bounds();
+  EXPECT_EQ(graphics.calls.back().corners[0].x, hovered.x);
+  key(Key::Tab);  // the focus on a, the mouse still over b
+  EXPECT_EQ(draw(), plain + 2 + 8);
+  pointer(world, 0, PointerPhase::Down, at_reference({640, 400}));
+  world.step(kFrame);
+  EXPECT_EQ(draw(), plain) << "held: no highlight, and the pointer hid the focus";
+}
+
 // ---------------------------------------------------------------- the scroll view
 
 class UiScrollTest : public UiFocusTest {
