@@ -131,18 +131,24 @@ void sc_hero::frame_step() {
 // ---------------------------------------------------------------- physics step
 
 void sc_hero::physics_step() {
-  if (statHeroMati) return;
+  if (statHeroMati) {
+    tapShuriken = tapSword = false;  // not kept for the revive
+    return;
+  }
   if (!animSlash->is_state(anim::kStateSlash)) animSlash->set_bool(anim::kStatTembak, false);
 
   // A tap of a key is a press and, at once, a release of its control, so that no charge is left
   // running with no release to come.
   const bool free =
       !animHero->get_bool(anim::kStatLompatJurus) && !animHero->get_bool(anim::kStatKena);
-  if (input().key_released(Key::Period) && free) {
+  const bool shuriken = take_tap(Key::Period, tapShuriken);
+  const bool sword = take_tap(Key::Slash, tapSword);
+  lastStepFrame = time().frame_count;
+  if (shuriken && free) {
     throw_shuriken();
     throw_shuriken_angkat();
   }
-  if (input().key_released(Key::Slash) && free) {
+  if (sword && free) {
     sword_slash();
     sword_slash_angkat();
   }

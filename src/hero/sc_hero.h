@@ -156,6 +156,12 @@ class sc_hero : public kilat::Script {
   kilat::Routine animasi_tendang_lompat();
   /// The keyboard's held controls: J and K down press, up release, the shuriken and sword controls.
   void read_attack_keys();
+  /// Whether a physics step takes a tap of `key` now: once per tap, also when the tap's frame
+  /// had no physics step (`pending`, set by the frame step) or had two.
+  bool take_tap(kilat::Key key, bool& pending);
+
+  long lastStepFrame = -1;                     // the frame of the last physics step
+  bool tapShuriken = false, tapSword = false;  // taps that came in frames without a physics step
   void slope_correction();
   /// Each physics step: the blasting sword charges while the sword control is held.
   void charge_blast_sword();

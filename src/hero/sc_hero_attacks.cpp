@@ -1,5 +1,8 @@
 // The hero's attacks: the shuriken, the sword slash and the blasting sword's charge and release.
 #include "hero/sc_hero.h"
+
+#include <utility>
+
 #include "platform/animator.h"
 #include "platform/audio_player.h"
 #include "platform/log.h"
@@ -17,6 +20,17 @@ void sc_hero::read_attack_keys() {
   if (input().key_released(Key::J)) throw_shuriken_angkat();
   if (input().key_pressed(Key::K) && running) sword_slash();
   if (input().key_released(Key::K)) sword_slash_angkat();
+  // Physics steps do not come every frame (50 a second against 60 frames): a tap of period or
+  // slash in a frame without one waits for the next.
+  if (running && lastStepFrame != time().frame_count) {
+    tapShuriken = tapShuriken || input().key_released(Key::Period);
+    tapSword = tapSword || input().key_released(Key::Slash);
+  }
+}
+
+bool sc_hero::take_tap(Key key, bool& pending) {
+  if (std::exchange(pending, false)) return true;
+  return lastStepFrame != time().frame_count && input().key_released(key);
 }
 
 void sc_hero::throw_shuriken() {

@@ -320,6 +320,40 @@ TEST_F(HeroAttackTest, TapsOfPeriodAndSlashLeaveNoChargeRunning) {
   EXPECT_FALSE(hero().scCharge->is_playing());
 }
 
+// Physics steps come 50 times a second: at 60 frames a second one frame in six has none, at 30 a
+// second some frames have two. Every tap must make exactly one shuriken or slash.
+struct TapCase {
+  const char* name;
+  float frame_time;
+};
+
+class TapPhaseTest : public HeroAttackTest, public ::testing::WithParamInterface<TapCase> {};
+
+TEST_P(TapPhaseTest, EveryTapActsOnceWhateverThePhysicsStepsOfItsFrame) {
+  const float dt = GetParam().frame_time;
+  start_clear();
+  for (Key key : {Key::Period, Key::Slash}) {
+    const char* made = key == Key::Period ? "shuriken" : "slash_sword";
+    for (int phase = 0; phase < 6; ++phase) {
+      SCOPED_TRACE(std::string(made) + " at phase " + std::to_string(phase));
+      for (GameObject* o : roots(made)) world.destroy(*o);
+      for (int i = 0; i < 12 + phase; ++i) world.step(dt);  // the last slash has played out
+      ASSERT_TRUE(roots(made).empty());
+      world.input().queue_key(key, true);
+      world.step(dt);
+      world.input().queue_key(key, false);
+      world.step(dt);
+      world.step(dt);
+      EXPECT_EQ(roots(made).size(), 1u);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, TapPhaseTest,
+                         ::testing::Values(TapCase{"Sixty", 1.0f / 60},
+                                           TapCase{"Thirty", 1.0f / 30}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(HeroAttackTest, HeldKeysChargeUntilTheyAreLetGo) {
   prefs->set_int(keys::kUpgradeBlastsword, 2);
   prefs->set_int(keys::kUpgradeJutsuLightning, 2);
