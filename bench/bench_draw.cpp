@@ -45,7 +45,8 @@ void BM_DrawImages(benchmark::State& state) {
   const int count = full ? 1 : 100;
   for (auto _ : state) {
     for (int i = 0; i < count; ++i) {
-      const float x = static_cast<float>(i % 20) * 60, y = static_cast<float>(i / 20) * 60;
+      const int column = i % 20, row = i / 20;  // a grid of 20 across
+      const float x = static_cast<float>(column) * 60, y = static_cast<float>(row) * 60;
       Quad q = quad_of({x, y, size, full ? 720 : size});
       if (shape == Shape::Mirrored) q = {q[1], q[0], q[3], q[2]};
       if (shape == Shape::Turned)

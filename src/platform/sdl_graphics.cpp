@@ -156,15 +156,16 @@ SdlGraphics::CachedTexture* SdlGraphics::texture_for(const Image& image, unsigne
     const std::vector<Rgba8>& pixels = image.pixels();
     upload_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
     c.opaque = true;
+    std::size_t out = 0;
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) {
         const int sx = (mirror & 1u) != 0 ? iw - 1 - x / scale_x : x / scale_x;
         const int sy = (mirror & 2u) != 0 ? ih - 1 - y / scale_y : y / scale_y;
-        const Rgba8 p = pixels[static_cast<std::size_t>(sy * iw + sx)];
+        const Rgba8 p = pixels[static_cast<std::size_t>(sy) * static_cast<std::size_t>(iw) +
+                               static_cast<std::size_t>(sx)];
         c.opaque = c.opaque && p.a == 255;
-        upload_[static_cast<std::size_t>(y * w + x)] = (std::uint32_t{p.a} << 24) |
-                                                       (std::uint32_t{p.r} << 16) |
-                                                       (std::uint32_t{p.g} << 8) | p.b;
+        upload_[out++] = (std::uint32_t{p.a} << 24) | (std::uint32_t{p.r} << 16) |
+                         (std::uint32_t{p.g} << 8) | p.b;
       }
     SDL_UpdateTexture(c.texture, nullptr, upload_.data(), w * 4);
     c.version = image.version();
