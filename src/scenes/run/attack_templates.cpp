@@ -35,8 +35,9 @@ AnimationClip pivoted(const AnimationClip& clip, Vec2 pivot) {
 
 const AnimationClip& slash_arc() {
   // Mirrored and flipped back by the negative scale; the arc starts at the object and reaches
-  // forward, centred 0.9 up.
-  static const AnimationClip clip = pivoted(art::sword_slash_mirrored(), {0.95f, 0.05f});
+  // forward, centred 0.9 up. The pivot sits on the back of the arc, so that the sword's level
+  // stretches the cut forward from the hero instead of pushing it away.
+  static const AnimationClip clip = pivoted(art::sword_slash_mirrored(), {0.66f, 0.05f});
   return clip;
 }
 
