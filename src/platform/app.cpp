@@ -18,6 +18,7 @@
 #include "platform/command_line.h"
 #include "platform/frame_pacer.h"
 #include "platform/frame_stats.h"
+#include "platform/gamepad.h"
 #include "platform/input_recorder.h"
 #include "platform/input_script.h"
 #include "platform/key_bindings.h"
@@ -92,6 +93,7 @@ struct Run {
   InputScript script;
   std::unique_ptr<InputRecorder> recorder;  // --record
   std::unique_ptr<SoundMute> mute;
+  std::unique_ptr<Gamepads> pads;  // windowed runs only
   RedrawGate redraw;
   FrameStats stats;
   std::function<void(World&, int, int)> autoplay;
@@ -137,6 +139,7 @@ struct Run {
                              e.type == SDL_MOUSEMOTION) &&
                             e.button.which == SDL_TOUCH_MOUSEID;
     if (from_touch) return true;  // the finger events carry it already
+    if (pads && pads->handle(e)) return true;
     switch (e.type) {
       case SDL_QUIT:
         return false;
@@ -410,7 +413,8 @@ int run_app(const AppSetup& setup, const std::vector<std::string>& args) {
   }
 
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // a touch is a finger, not also a mouse
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS | SDL_INIT_TIMER |
+               SDL_INIT_GAMECONTROLLER) != 0) {
     std::cerr << "kilat: cannot start SDL: " << SDL_GetError() << "\n";
     return 1;
   }
@@ -430,6 +434,7 @@ int run_app(const AppSetup& setup, const std::vector<std::string>& args) {
   SDL_SetWindowMinimumSize(run->graphics->window(), kMinWindowWidth, kMinWindowHeight);
   if (run->prefs->get_int(kFullscreenKey) == 1) run->set_fullscreen(true);
   world.audio().open_device();
+  run->pads = std::make_unique<Gamepads>(world.input());
   world.load_scene_now(scene);
 
   FramePacer pacer(1.0 / options.fps);

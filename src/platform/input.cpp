@@ -28,7 +28,13 @@ void Input::queue_key(Key key, bool down) {
   if (key != Key::Count) queued_keys_.push_back({key, down});
 }
 
+void Input::queue_pad_key(Key key, bool down) {
+  if (down) queued_device_ = Device::Pad;
+  queue_key(key, down);
+}
+
 void Input::queue_pointer(PointerEvent event) {
+  if (event.phase == PointerPhase::Down) queued_device_ = Device::Touch;
   queued_pointer_.push_back(event);
 }
 
@@ -37,12 +43,17 @@ void Input::queue_window(WindowEvent event) {
 }
 
 void Input::queue_device_key(int scancode, bool down) {
-  if (down) queued_physical_.push_back(scancode);
+  if (down) {
+    queued_physical_.push_back(scancode);
+    queued_device_ = Device::Keyboard;
+  }
   queue_key(bindings_->key_for(scancode), down);
 }
 
 void Input::begin_frame() {
   had_events_ = !queued_keys_.empty() || !queued_pointer_.empty() || !queued_window_.empty();
+  if (queued_device_) device_ = *queued_device_;
+  queued_device_.reset();
   window_.begin_frame();
   for (const WindowEvent e : queued_window_) window_.apply(e);
   queued_window_.clear();

@@ -4,6 +4,7 @@
 // and "released this frame" hold for exactly one frame.
 #include <array>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -41,6 +42,9 @@ std::string_view key_name(Key key);
 
 class KeyBindings;
 
+/// What the player last played with: keys, a game controller, or the mouse and touch.
+enum class Device { Keyboard, Pad, Touch };
+
 enum class PointerPhase { Down, Move, Up };
 
 /// A finger or the mouse (id 0). Positions are window pixels, origin at the top left.
@@ -70,6 +74,8 @@ class Input {
   /// A physical key (an SDL scancode) went down or up: queues the game key it stands for now,
   /// and for a press also the physical key itself, which the controls screen listens to.
   void queue_device_key(int scancode, bool down);
+  /// A game controller's button, as the game key it stands for.
+  void queue_pad_key(Key key, bool down);
   /// Applies the queued events: edges of the previous frame are dropped, new ones hold now.
   void begin_frame();
 
@@ -93,6 +99,9 @@ class Input {
   [[nodiscard]] const std::vector<int>& physical_presses() const { return physical_; }
   /// Which physical keys stand for the run's keys; the app translates device keys through it.
   [[nodiscard]] KeyBindings& bindings() { return *bindings_; }
+  /// The device of the latest press: keys, a pad, or a pointer (Keyboard until one arrives).
+  /// Keys queued as bare game keys (input files, tests) leave it as it is.
+  [[nodiscard]] Device last_device() const { return device_; }
   /// True when anything at all arrived for this frame: keys, pointers or window events.
   [[nodiscard]] bool had_events() const { return had_events_; }
 
@@ -112,6 +121,8 @@ class Input {
   std::vector<int> queued_physical_;
   std::vector<int> physical_;
   bool had_events_ = false;
+  Device device_ = Device::Keyboard;
+  std::optional<Device> queued_device_;
   std::unique_ptr<KeyBindings> bindings_;
   std::array<bool, kKeys> held_{};
   std::array<bool, kKeys> pressed_{};

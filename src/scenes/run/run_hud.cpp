@@ -6,6 +6,7 @@
 #include "platform/canvas.h"
 #include "platform/ui_button.h"
 #include "platform/ui_image.h"
+#include "platform/ui_pad_fade.h"
 #include "platform/ui_raw_image.h"
 #include "platform/ui_text.h"
 #include "scenes/kit/scene_kit.h"
@@ -146,6 +147,10 @@ void build_display(World& world) {
   see_through(button(world, "btnSword", &canvas, {{1, 0}, {-210, 20}, {125, 125}},
                      art::button_sword(), {}, on_hero(world, &sc_hero::sword_slash),
                      on_hero(world, &sc_hero::sword_slash_angkat)));
+
+  for (std::string_view thumb : {"btnJump", "btnShuriken", "btnSword"})
+    world.find(thumb)->add<UiPadFade>();
+  kick.add<UiPadFade>();
 
   // Clear of the rounded corners and cut-outs at the sides of wide phones.
   for (GameObject* widget : canvas.children())

@@ -1,0 +1,25 @@
+#pragma once
+// On-screen controls that step aside while the player plays with a game controller: the image
+// on this object fades out over `fade_seconds` of real time once a pad was last used, and back
+// in at the next touch, click or key. It owns the alpha of the object's image; the colour
+// otherwise stays as scene setup gave it.
+#include "platform/script.h"
+
+namespace kilat {
+
+class UiPadFade : public Script {
+ public:
+  float fade_seconds = 0.3f;
+
+  void start() override;
+  void frame_step() override;
+  /// 1 shown, 0 faded out.
+  [[nodiscard]] float level() const { return level_; }
+
+ private:
+  float* alpha();
+  float base_alpha_ = 1;
+  float level_ = 1;
+};
+
+}  // namespace kilat
