@@ -9,6 +9,7 @@
 #include "platform/camera.h"
 #include "platform/log.h"
 #include "platform/prefs_store.h"
+#include "platform/reduce_flashing.h"
 #include "platform/sprite_renderer.h"
 #include "platform/tween.h"
 #include "platform/ui_image.h"
@@ -99,7 +100,8 @@ void sc_boss1::show_bar(bool shown) {
 Routine sc_boss1::cek_darah_boss1() {
   const Color warna = bodySprite->color;
   if (darah_boss1 > 0) {
-    set_colour(enemy_kit::with_alpha(warna, 0.6f));
+    set_colour(
+        enemy_kit::with_alpha(warna, soften_flash(0.6f, 1, reduce_flashing(world().prefs()))));
     scKena->clip = sfxKena;
     scKena->play();
     co_await wait(0.5f);

@@ -5,6 +5,7 @@
 #include "platform/audio_player.h"
 #include "platform/circle_collider.h"
 #include "platform/prefs_store.h"
+#include "platform/reduce_flashing.h"
 #include "platform/sprite_renderer.h"
 #include "state/keys.h"
 #include "state/names.h"
@@ -59,7 +60,8 @@ Routine sc_enemy_bat::cek_darah_bat() {
   SpriteRenderer& sprite = *object().get<SpriteRenderer>();
   const Color warna = sprite.color;
   if (darah_bat > 0) {
-    sprite.color = enemy_kit::with_alpha(warna, 0.6f);
+    sprite.color =
+        enemy_kit::with_alpha(warna, soften_flash(0.6f, 1, reduce_flashing(world().prefs())));
     co_await wait(0.5f);
     sprite.color = enemy_kit::with_alpha(warna, 1);
     co_return;

@@ -6,6 +6,7 @@
 #include "platform/audio_player.h"
 #include "platform/box_collider.h"
 #include "platform/prefs_store.h"
+#include "platform/reduce_flashing.h"
 #include "platform/rigid_body.h"
 #include "platform/sprite_renderer.h"
 #include "state/keys.h"
@@ -61,7 +62,8 @@ Routine sc_enemy_bear::cek_darah_beruang() {
   SpriteRenderer& sprite = *object().get<SpriteRenderer>();
   const Color warna = sprite.color;
   if (darah_beruang > 0) {
-    sprite.color = enemy_kit::with_alpha(warna, 0.6f);
+    sprite.color =
+        enemy_kit::with_alpha(warna, soften_flash(0.6f, 1, reduce_flashing(world().prefs())));
     soKena->clip = sfxKena;
     soKena->play();
     co_await wait(0.5f);

@@ -8,6 +8,7 @@
 #include "platform/particle_renderer.h"
 #include "platform/physics_world.h"
 #include "platform/prefs_store.h"
+#include "platform/reduce_flashing.h"
 #include "platform/rigid_body.h"
 #include "platform/sprite_renderer.h"
 #include "platform/ui_raw_image.h"
@@ -50,6 +51,7 @@ GameObject& sc_hero::charge_flame() const {
 // ---------------------------------------------------------------- start-up
 
 void sc_hero::start() {
+  reducedFlashing = reduce_flashing(world().prefs());
   const float volume = world().prefs().get_int(keys::kStatSfx) == 1 ? 1.0f : 0.0f;
   for (AudioPlayer* p : {soAttack, soJump, soHit, soWord, scCharge, scDoneCharge, scJutsu})
     p->volume = volume;
@@ -81,7 +83,7 @@ void sc_hero::frame_step() {
   delayKebal += 1;
   if (lamaKebal > delayKebal) {
     const auto runs_of_five = static_cast<long>(std::floor(delayKebal / 5));
-    newColor.a = runs_of_five % 2 == 0 ? 0.2f : 0.6f;
+    newColor.a = soften_flash(runs_of_five % 2 == 0 ? 0.2f : 0.6f, 1, reducedFlashing);
   } else {
     newColor.a = 1;
   }

@@ -31,6 +31,7 @@ class sc_hero : public kilat::Script {
                KILAT_FIELD(sc_hero, delayCastJutsu))
 
  private:
+  bool reducedFlashing = false;  // the player's "reduce flashing" setting, read at start
   kilat::Animator* animSlash = nullptr;
 
  public:

@@ -2,6 +2,7 @@
 #include "hero/sc_hero.h"
 #include "platform/animator.h"
 #include "platform/canvas.h"
+#include "platform/reduce_flashing.h"
 #include "platform/ui_image.h"
 #include "screens/sc_canvas_game.h"
 #include "state/names.h"
@@ -30,7 +31,7 @@ Routine sc_hero::hero_kena(float hiteffect) {
     alasanMati = "kena";
     co_return;
   }
-  newColor.a = 0.3f;
+  newColor.a = soften_flash(0.3f, 1, reducedFlashing);
   write_tint();
   animHero->set_bool(anim::kStatKena, true);
   stat_stop_level = true;
