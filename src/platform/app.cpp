@@ -16,6 +16,7 @@
 
 #include "platform/audio_system.h"
 #include "platform/command_line.h"
+#include "platform/debug_overlay.h"
 #include "platform/frame_pacer.h"
 #include "platform/frame_stats.h"
 #include "platform/gamepad.h"
@@ -95,6 +96,7 @@ struct Run {
   std::unique_ptr<SoundMute> mute;
   std::unique_ptr<Gamepads> pads;  // windowed runs only
   RedrawGate redraw;
+  DebugOverlay overlay;  // F3
   FrameStats stats;
   std::function<void(World&, int, int)> autoplay;
   bool mouse_down = false;
@@ -223,15 +225,19 @@ struct Run {
     const Clock::time_point begin = Clock::now();
     world.advance(dt);
     react_to_player(world, *mute);
+    if (world.input().key_pressed(Key::F3)) overlay.toggle();
     const Clock::time_point advanced = Clock::now();
     if (graphics && (options.headless ? options.draw : draw_due())) {
       world.render().draw(*graphics);
+      overlay.draw(*graphics, world.time().unscaled_time);
       graphics->present();
     }
     const Clock::time_point drawn = Clock::now();
     world.finish_frame();
     const Clock::time_point end = Clock::now();
-    stats.record(ms_between(begin, advanced) + ms_between(drawn, end), ms_between(advanced, drawn));
+    const double logic_ms = ms_between(begin, advanced) + ms_between(drawn, end);
+    stats.record(logic_ms, ms_between(advanced, drawn));
+    overlay.record(static_cast<double>(dt) * 1000.0, logic_ms, ms_between(advanced, drawn));
     if (world.time().frame_count == 1) stats.set_first_frame_ms(ms_between(kProgramStart, end));
   }
 
