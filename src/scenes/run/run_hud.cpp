@@ -17,6 +17,7 @@
 #include "scenes/run/run_templates.h"
 #include "screens/sc_canvas_game.h"
 #include "screens/sc_pause_gameplay.h"
+#include "screens/sc_petunjuk.h"
 #include "state/names.h"
 #include "world/sc_teks_distance.h"
 #include "world/sc_teks_soul.h"
@@ -147,6 +148,10 @@ void build_display(World& world) {
   see_through(button(world, "btnSword", &canvas, {{1, 0}, {-210, 20}, {125, 125}},
                      art::button_sword(), {}, on_hero(world, &sc_hero::sword_slash),
                      on_hero(world, &sc_hero::sword_slash_angkat)));
+
+  // The controls hint of the first runs, in the sky above the hero.
+  UiText& hint = text(world, "txtHint", &canvas, {{0.5f, 0.5f}, {0, 150}, {900, 90}}, "", 28);
+  hint.object().add<sc_petunjuk>();
 
   for (std::string_view thumb : {"btnJump", "btnShuriken", "btnSword"})
     world.find(thumb)->add<UiPadFade>();
