@@ -112,7 +112,7 @@ void KeyBindings::reset(PrefsStore& prefs) {
 bool KeyBindings::reserved(int scancode) {
   return scancode == SDL_SCANCODE_F11 || fixed_key(scancode) == Key::Escape ||
          fixed_key(scancode) == Key::Return || fixed_key(scancode) == Key::M ||
-         fixed_key(scancode) == Key::F3;
+         fixed_key(scancode) == Key::F3 || fixed_key(scancode) == Key::Tab;
 }
 
 std::string KeyBindings::name_of(int scancode) {

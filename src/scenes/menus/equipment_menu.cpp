@@ -1,4 +1,5 @@
 #include "scenes/menus/equipment_menu.h"
+#include "scenes/menus/controls_menu.h"
 
 #include "assets/art_hero.h"
 #include "assets/art_menus.h"
@@ -95,6 +96,8 @@ void build_equipment_menu(World& world) {
   canvas.add<sc_equipment_info>();
   back_button(world, canvas);
   title(world, canvas, "HERO");
+  label_button(world, "btnControls", &canvas, {{1, 1}, {-40, -36}, {220, 64}}, "CONTROLS", 26,
+               [&world] { world.load_scene(kControlsMenu); });
   hero_panel(world, canvas);
   upgrades_panel(world, canvas);
   stats_panel(world, canvas);
