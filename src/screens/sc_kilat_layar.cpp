@@ -1,20 +1,13 @@
 #include "screens/sc_kilat_layar.h"
 
+#include "platform/reduce_flashing.h"
 #include "platform/ui_image.h"
 
 using namespace kilat;
 
-namespace {
-
-// The opacity at the moment of the strike. This is the one place where a "reduce flashing"
-// setting softens the flash.
-float peak_opacity() {
-  return 0.6f;
-}
-
-}  // namespace
-
 void sc_kilat_layar::start() {
+  // The opacity at the moment of the strike, softened by the "reduce flashing" setting.
+  puncak = soften_flash(0.6f, 0, reduce_flashing(world().prefs()));
   cover = object().get<UiImage>();
   cover->set_enabled(false);
 }
@@ -38,5 +31,5 @@ void sc_kilat_layar::nyalakan() {
 float sc_kilat_layar::opacity() const {
   if (sisaWaktu <= 0) return 0;
   const float left = sisaWaktu / kFadeTime;
-  return peak_opacity() * left * left;  // quick at first, then a soft tail
+  return puncak * left * left;  // quick at first, then a soft tail
 }

@@ -24,4 +24,5 @@ class sc_kilat_layar : public kilat::Script {
  private:
   kilat::UiImage* cover = nullptr;
   float sisaWaktu = 0;  // real seconds left of the fade
+  float puncak = 0.6f;  // the opacity at the strike
 };

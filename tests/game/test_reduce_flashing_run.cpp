@@ -1,6 +1,6 @@
-// "Reduce flashing" in the run: the hero's hurt flash and invulnerability blink, and a bear's
-// hurt flash, at their own values normally and a third of the way from the plain look when the
-// player asked for softer flashes.
+// "Reduce flashing" in the run: the hero's hurt flash and invulnerability blink, a bear's hurt
+// flash and the thunder's flash of the view, at their own values normally and a third of the way
+// from the plain look when the player asked for softer flashes.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -9,6 +9,7 @@
 #include "hero/sc_hero.h"
 #include "platform/reduce_flashing.h"
 #include "platform/sprite_renderer.h"
+#include "screens/sc_kilat_layar.h"
 #include "support/run_fixture.h"
 
 namespace kilat {
@@ -47,6 +48,10 @@ TEST_F(ReduceFlashingRunTest, FlashesAtTheirValuesOrSoftened) {
     ASSERT_NE(bear, nullptr);
     bear->get<sc_enemy_bear>()->cek_darah_beruang();
     EXPECT_NEAR(bear->get<SpriteRenderer>()->color.a, soften_flash(0.6f, 1, reduced), 1e-6f);
+
+    auto& thunder = script<sc_kilat_layar>(sc_kilat_layar::kName);
+    thunder.nyalakan();
+    EXPECT_NEAR(thunder.opacity(), soften_flash(0.6f, 0, reduced), 1e-6f) << "thunder flash";
   }
 }
 
