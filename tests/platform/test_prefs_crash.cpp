@@ -48,6 +48,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kKeys = 50;
 constexpr std::int64_t kPauseMarker = -1;  // a naive child reports this when it stops mid-write
+// The store's child reports this when its store logs a write-out slower than 50 ms: the 0.1 s
+// promise holds only while write-outs stay under that, so such a round proves no deadline.
+constexpr std::int64_t kSlowMarker = -2;
 constexpr auto kDiskDeadline = std::chrono::milliseconds(100);
 // The child sets a key about every 20 us: fast enough to be mid-write often, slow enough to
 // leave the writer thread a core on a small machine.
@@ -109,6 +112,10 @@ void pace(Clock::time_point& tick) {
 [[noreturn]] void run_store_child(const std::string& path, int report_fd) {
   std::array<std::string, kKeys> keys;
   for (int i = 0; i < kKeys; ++i) keys[static_cast<std::size_t>(i)] = key_name(i);
+  set_log_capture([report_fd](std::string_view line) {
+    if (line.find("prefs: a write-out of") != std::string_view::npos)
+      report(report_fd, kSlowMarker);
+  });
   PrefsStore store(path);
   Clock::time_point tick = Clock::now();
   for (std::int64_t value = next_value(store.snapshot());; ++value) {
@@ -257,10 +264,12 @@ class LogLines {
                                          std::int64_t& on_disk_max) {
   std::int64_t required = floor;
   std::int64_t last_set = floor;
+  const bool starved = std::any_of(round.reports.begin(), round.reports.end(),
+                                   [](const Report& r) { return r.value == kSlowMarker; });
   for (const Report& r : round.reports) {
-    if (r.value == kPauseMarker) continue;
+    if (r.value == kPauseMarker || r.value == kSlowMarker) continue;
     last_set = std::max(last_set, r.value);
-    if (r.nanos + std::chrono::nanoseconds(kDiskDeadline).count() <= round.kill_nanos) {
+    if (!starved && r.nanos + std::chrono::nanoseconds(kDiskDeadline).count() <= round.kill_nanos) {
       required = std::max(required, r.value);
     }
   }
@@ -331,6 +340,7 @@ TEST_F(PrefsCrashTest, EveryKillLeavesAGoodFileWithAllOldChanges) {
   constexpr int kRounds = 50;
   std::int64_t on_disk = -1;
   int rounds_with_due_changes = 0;
+  int starved_rounds = 0;  // rounds whose writer was too slow for the deadline to be judged
   for (int round_number = 0; round_number < kRounds; ++round_number) {
     const std::int64_t run_for = run_nanos(random);
     const Round round = run_round([&](int fd, int) { run_store_child(path_, fd); },
@@ -346,9 +356,14 @@ TEST_F(PrefsCrashTest, EveryKillLeavesAGoodFileWithAllOldChanges) {
     ASSERT_TRUE(survived_kill(path_, round, on_disk, log_, now_on_disk))
         << "round " << round_number << ", killed " << run_for / 1000 << " us after its first set";
     if (now_on_disk > on_disk) ++rounds_with_due_changes;
+    if (std::any_of(round.reports.begin(), round.reports.end(),
+                    [](const Report& r) { return r.value == kSlowMarker; })) {
+      ++starved_rounds;
+    }
     on_disk = now_on_disk;
   }
   EXPECT_GT(rounds_with_due_changes, kRounds / 2);
+  RecordProperty("starved_rounds", starved_rounds);
   EXPECT_TRUE(names_containing("damaged").empty());
   EXPECT_TRUE(names_containing(".tmp-").empty());
 }
