@@ -56,7 +56,7 @@ for seed in $(seq 1 "$seeds"); do
       args+=(--input "$work/$scene-$seed.input")
     else
       cp "$(dirname "$0")/soak.prefs" "$work/store-$seed.dat"
-      args+=(--autoplay --prefs "$work/store-$seed.dat")
+      args+=(--autoplay --prefs "$work/store-$seed.dat" --dump "$work/dump.json")
     fi
     timeout --kill-after=10 "$limit" /usr/bin/time -f '%M' -o "$work/rss" \
       "$bin" "${args[@]}" > "$log" 2>&1
@@ -75,8 +75,12 @@ for seed in $(seq 1 "$seeds"); do
     fi
     notes=""
     if [ "$mode" = autoplay ]; then
-      notes=$(grep -E '^autoplay: run [0-9]+ over' "$log" | head -n 1 | sed 's/^autoplay: //')
-      [ -n "$notes" ] || notes="still running after $frames frames"
+      ended=$(grep -cE '^autoplay: run [0-9]+ over' "$log")
+      bosses=$(grep -c '^autoplay: boss beaten' "$log")
+      metres=$(grep -oE '"jarak": [0-9]+' "$work/dump.json" 2>/dev/null | head -n 1 | grep -oE '[0-9]+$')
+      notes="$ended run(s) ended, $bosses boss(es) beaten, the last run at ${metres:-?} m"
+      best=$(grep -oE '^autoplay: run [0-9]+ over at [0-9]+' "$log" | grep -oE '[0-9]+$' | sort -n | tail -n 1)
+      [ -z "$best" ] || notes="$notes, the best ended at $best m"
     fi
     runs=$((runs + 1))
     printf '%-16s %-8s %5s %7s  %-8s %6s MiB  %s\n' "$scene" "$mode" "$seed" "$frames" "$result" \
