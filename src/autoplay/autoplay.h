@@ -1,14 +1,16 @@
 #pragma once
 // The built-in player of --autoplay. It looks at the scene as a player looks at the screen (the
-// hero, the ground and its holes ahead, the enemies, the boss and its electric balls, the
-// charged jutsu, the buttons that are showing) and answers with the same key and pointer
-// events a player's device would send, queued into the world's input before each frame.
+// hero, the ground and its holes ahead, the enemies, the boss and its electric balls, the glow
+// of a charged jutsu or blade, the buttons that are showing) and answers with the same key and
+// pointer events a player's device would send, queued into the world's input before each frame.
 //
-// In the run it jumps holes (a double jump at the top of the arc when the first would fall
-// short), throws shurikens at enemies in line, slashes those that come close, jumps over bears
-// and electric balls it cannot stop, and when the hero's jutsu is charged it releases it and
-// presses the six signs in order. On the menus it starts a run; after a death it declines the
-// revive and starts the next run. Each run's end is logged with its distance and bosses.
+// In the run it jumps holes (a second jump at the top when the first would fall short), throws
+// shurikens at enemies in line and slashes those that come close, jumps what gets too near,
+// waits on the ground for an electric ball to fly and then jumps over its line, charges the
+// blasting sword while a boss is there and lets it go at the top of a double jump, and charges
+// the jutsu for a crowd and presses its six signs in order. It starts a run from the main menu;
+// after a death it declines the revive, closes the advertisement and plays again. Each run's
+// end and each boss beaten are logged with the distance.
 #include <array>
 #include <optional>
 #include <string>
