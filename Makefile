@@ -50,9 +50,10 @@ play: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The sanitizer build makes only what its tests and the soak run (no benchmarks).
 build-asan: deps
 	cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=Debug -DKILAT_SANITIZE=ON $(KILAT_CMAKE_FLAGS)
-	cmake --build $(BUILD_ASAN) -j $(JOBS)
+	cmake --build $(BUILD_ASAN) -j $(JOBS) --target kilat kilat_tests
 
 test-asan: build-asan
 	cd $(BUILD_ASAN) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j $(JOBS)
@@ -69,7 +70,7 @@ tidy: build
 # Each target runs FUZZ_SECONDS on a working corpus in build-fuzz/, seeded from fuzz/corpus/;
 # a finding is saved as build-fuzz/crash-<target>-* and fails the run.
 fuzz: fuzz-deps
-	cmake -S . -B $(BUILD_FUZZ) -DKILAT_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD_FUZZ) -DKILAT_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="-O1 -g1"
 	cmake --build $(BUILD_FUZZ) -j $(JOBS)
 	@for t in $(FUZZ_TARGETS); do \
 	  mkdir -p $(BUILD_FUZZ)/corpus-$$t; \
