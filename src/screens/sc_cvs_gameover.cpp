@@ -43,7 +43,7 @@ void sc_cvs_gameover::start() {
 }
 
 void sc_cvs_gameover::frame_step() {
-  if (input().back_pressed()) world().load_scene(scenes::kMainMenu);
+  if (input().back_pressed() && !sedang_pergi) world().load_scene(scenes::kMainMenu);
 }
 
 void sc_cvs_gameover::munculkan_button(float nomor) {
@@ -70,6 +70,9 @@ void sc_cvs_gameover::selesai_munculkan_button() {
 }
 
 void sc_cvs_gameover::btnStartClick() {
+  // A second press during the wait would count a run that is never played.
+  if (sedang_pergi) return;
+  sedang_pergi = true;
   play_sfx(clipKlikbutton);
   PrefsStore& store = world().prefs();
   store.set_int(keys::kPlayTimes, saturating_add(store.get_int(keys::kPlayTimes), 1));
@@ -83,6 +86,7 @@ Routine sc_cvs_gameover::muat_game_level() {
 }
 
 void sc_cvs_gameover::btnStartMenu() {
+  if (sedang_pergi) return;  // the run already counted is on its way
   send(find(objects::kMainCamera), messages::kDestroyInterstitial);
   play_sfx(clipKlikbutton);
   world().load_scene(scenes::kMainMenu);

@@ -1,7 +1,8 @@
 #pragma once
 // The game-over screen's canvas: blood splashes pop in one after another, then its texts and
 // images (the buttons among them) grow in, each with its sound; its buttons start a new run or
-// go back to the main menu, and so does the back key (the menu, at once).
+// go back to the main menu, and so does the back key (the menu, at once); once a new run is
+// chosen, nothing else is taken during its wait.
 #include <vector>
 
 #include "platform/audio_clip.h"
@@ -39,12 +40,13 @@ class sc_cvs_gameover : public kilat::Script {
   void munculkan_button(float nomor);
   /// A text or an image has grown in.
   void selesai_munculkan_button();
-  /// A new run, 0.7 s after the press.
+  /// A new run, 0.7 s after the press; from then on the screen takes no other choice.
   void btnStartClick();
   /// The main menu, at once.
   void btnStartMenu();
 
  private:
+  bool sedang_pergi = false;  // a new run is on its way
   kilat::Routine muat_game_level();
   void play_sfx(const kilat::ClipPtr& clip);
 };

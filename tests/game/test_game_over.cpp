@@ -179,18 +179,31 @@ TEST_F(GameOverTest, NewRunCountsThePlayAndLoadsTheRunAfterPointSevenSeconds) {
   EXPECT_EQ(world.scene_name(), scenes::kGameLevel);
 }
 
-// Both presses count; the run loads 0.7 s after the first, which ends the second's wait.
-TEST_F(GameOverTest, NewRunPressedTwiceCountsTwice) {
-  open();
-  until_grown();
-  close_the_card();
-  click("btnPlayAgain");
-  frames(5);
-  click("btnPlayAgain");
-  EXPECT_EQ(prefs->get_int(keys::kPlayTimes), 2) << "a missing key counts as 0";
-  frames(36);
-  EXPECT_EQ(world.scene_name(), scenes::kGameLevel);
-  EXPECT_EQ(log.count("Destroy interstitial"), 2u);
+// Once a new run is chosen, the wait takes no other choice: a second press would count a run
+// that is never played, and the menu or the back key would drop the run already counted.
+TEST_F(GameOverTest, DuringTheNewRunsWaitNothingElseIsTaken) {
+  for (const std::string_view second : {"btnPlayAgain", "btnMenu", "back key"}) {
+    SCOPED_TRACE(second);
+    prefs->set_int(keys::kPlayTimes, 0);
+    log.lines.clear();
+    open();
+    until_grown();
+    close_the_card();
+    click("btnPlayAgain");
+    frames(5);
+    if (second == "back key") {
+      world.input().queue_key(Key::Escape, true);
+      frames(1);
+      world.input().queue_key(Key::Escape, false);
+    } else {
+      click(second);
+    }
+    EXPECT_EQ(prefs->get_int(keys::kPlayTimes), 1);
+    EXPECT_EQ(world.scene_name(), scenes::kGameOver);
+    frames(36);  // 42 frames after the first press
+    EXPECT_EQ(world.scene_name(), scenes::kGameLevel);
+    EXPECT_EQ(log.count("Destroy interstitial"), 1u);
+  }
 }
 
 TEST_F(GameOverTest, PlayCountStopsAtTheLargestStoredValue) {
