@@ -19,22 +19,26 @@ void sc_enemy_bat::start() {
 }
 
 void sc_enemy_bat::frame_step() {
-  const Obj hero = find(objects::kHero);
+  // The hero is looked up by name once and kept while it stays active; 130 bats a frame add up.
+  if (GameObject* kept = hero_.get(); kept == nullptr || !kept->active())
+    hero_ = find(objects::kHero);
+  const Obj hero = hero_;
   const sc_hero* h = hero->get<sc_hero>();
   if (darah_bat <= 0 || h->statHeroMati || h->statLightningJutsu) return;
-  const Vec3 to_hero = hero->position() - object().position();
+  const Vec3 hero_at = hero->position();
+  Vec3 at = object().position();
+  const Vec3 to_hero = hero_at - at;
   if (to_hero.length() < 7) {
     if (!soClipFly->is_playing()) {
       soClipFly->clip = clip_fly;
       soClipFly->play();
     }
     object().translate_world(to_hero.normalized() * (2 * time().delta_time));
+    at = object().position();
   }
   // Faces the hero: the art looks left at scale +3.
-  const float x = object().position().x;
-  const float hero_x = hero->position().x;
-  if (x > hero_x) object().local_scale.x = 3;
-  if (x < hero_x) object().local_scale.x = -3;
+  if (at.x > hero_at.x) object().local_scale.x = 3;
+  if (at.x < hero_at.x) object().local_scale.x = -3;
 }
 
 void sc_enemy_bat::trigger_begin(const Contact& contact) {

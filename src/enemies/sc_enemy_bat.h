@@ -37,4 +37,7 @@ class sc_enemy_bat : public kilat::Script {
 
   /// One run per damaging hit: the hurt flash, or the death.
   kilat::Routine cek_darah_bat();
+
+ private:
+  kilat::Obj hero_;
 };
