@@ -26,7 +26,7 @@ for round in $(seq 1 "$ROUNDS"); do
       { cat "$OUT/peer.log" >&2; exit 1; }
     peer_ms="$(grep -h '^ms_per_frame=' "$PEER"/results/latest/* | tail -n1 | cut -d= -f2)"
     "$KILAT" --headless --scene "bench_$variant" --frames 4200 --stats "$OUT/stats.json" \
-      >/dev/null 2>&1
+      >"$OUT/kilat.log" 2>&1 || { cat "$OUT/kilat.log" >&2; exit 1; }
     ours_ms="$(python3 -c 'import json,sys; print(json.load(open(sys.argv[1]))["logic_ms"]["mean"])' \
       "$OUT/stats.json")"
     echo "$variant $peer_ms $ours_ms" >>"$OUT/rows"

@@ -99,13 +99,13 @@ void RoutineScheduler::schedule(std::coroutine_handle<> handle, Script& owner, d
     return;
   }
   heap_.push_back(entry);
-  std::push_heap(heap_.begin(), heap_.end(), later);
+  std::push_heap(heap_.begin(), heap_.end(), Later{});
 }
 
 void RoutineScheduler::resume_due(double now) {
   resuming_ = true;
   while (!heap_.empty() && heap_.front().wake <= now + kWakeSlack) {
-    std::pop_heap(heap_.begin(), heap_.end(), later);
+    std::pop_heap(heap_.begin(), heap_.end(), Later{});
     const Entry entry = heap_.back();
     heap_.pop_back();
     if (!ended_.empty() && ended_.erase(entry.sequence) > 0) continue;
@@ -122,7 +122,7 @@ void RoutineScheduler::resume_due(double now) {
   resuming_ = false;
   for (const Entry& e : held_back_) {
     heap_.push_back(e);
-    std::push_heap(heap_.begin(), heap_.end(), later);
+    std::push_heap(heap_.begin(), heap_.end(), Later{});
   }
   held_back_.clear();
 }

@@ -85,9 +85,12 @@ class RoutineScheduler {
     std::coroutine_handle<> handle;
     Script* owner;
   };
-  static bool later(const Entry& a, const Entry& b) {
-    return a.wake != b.wake ? a.wake > b.wake : a.sequence > b.sequence;
-  }
+  // A type rather than a function pointer, so the heap's compares inline.
+  struct Later {
+    bool operator()(const Entry& a, const Entry& b) const {
+      return a.wake != b.wake ? a.wake > b.wake : a.sequence > b.sequence;
+    }
+  };
   std::vector<Entry> heap_;
   std::vector<Entry> held_back_;
   std::unordered_set<std::uint64_t> ended_;  // entries still queued whose routine was ended
