@@ -57,8 +57,8 @@ UiButton& choice(World& world, std::string name, GameObject& parent, Vec2 at, ar
   UiButton& b = button(world, std::move(name), &parent, {{0.5f, 0.5f}, at, {300, 84}},
                        art::plaque(100, 28, tone),
                        [&world, op] { (world.find(kCanvasName)->get<sc_cvs_gameover>()->*op)(); });
-  picture(world, "icon", b.object(), {{0, 0.5f}, {44, 2}, {48, 48}}, icon);
-  UiText& t = text(world, "label", &b.object(), {{0.5f, 0.5f}, {30, 0}, {210, 60}}, label, 30);
+  picture(world, "icon", b.object(), {{0, 0.5f}, {26, 2}, {48, 48}}, icon);
+  UiText& t = text(world, "label", &b.object(), {{0.5f, 0.5f}, {40, 0}, {210, 60}}, label, 30);
   t.color = {1, 0.96f, 0.86f, 1};
   return b;
 }
