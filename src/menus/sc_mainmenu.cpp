@@ -101,6 +101,9 @@ void sc_mainmenu::munculkan_button() {
 // ---------------------------------------------------------------- navigation
 
 void sc_mainmenu::btnStartClick() {
+  // One way out: a press during a wait would count a run never played, or drop the one counted.
+  if (leaving) return;
+  leaving = true;
   keys::raise_counter(world().prefs(), keys::kPlayTimes);
   hide_banner();
   play(sfxPlaygame);
@@ -109,18 +112,24 @@ void sc_mainmenu::btnStartClick() {
 }
 
 void sc_mainmenu::btnEquipmentClick() {
+  if (leaving) return;
+  leaving = true;
   hide_banner();
   play(sfxbutton);
   world().load_scene(scenes::kEquipmentMenu);
 }
 
 void sc_mainmenu::btnShopClick() {
+  if (leaving) return;
+  leaving = true;
   hide_banner();
   play(sfxbutton);
   load_shop_menu();
 }
 
 void sc_mainmenu::btnMissionClick() {
+  if (leaving) return;
+  leaving = true;
   play(sfxbutton);
   load_mission_menu();
 }

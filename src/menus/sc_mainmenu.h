@@ -63,4 +63,5 @@ class sc_mainmenu : public kilat::Script {
   kilat::Routine load_mission_menu();
 
   kilat::AudioPlayer* source = nullptr;
+  bool leaving = false;  // a way out is chosen: the menu takes no other
 };

@@ -166,13 +166,14 @@ TEST_F(MainMenuTest, GearOpensAndClosesThePanel) {
 
 // ---------------------------------------------------------------- navigation
 
-TEST_F(MainMenuTest, StartCountsEachPressAndLoadsTheRunAfterOnePointTwoSeconds) {
+TEST_F(MainMenuTest, StartCountsOnePlayAndLoadsTheRunAfterOnePointTwoSeconds) {
   prefs->set_int(keys::kPlayTimes, 4);
   open_main_menu();
   click(objects::kBtnStartGames);
-  click(objects::kBtnStartGames);  // twice within 1.2 s: two plays counted
-  EXPECT_EQ(key(keys::kPlayTimes), 6);
-  frames(69);  // the first press was in the 2nd frame: 72 frames later, less one
+  click(objects::kBtnStartGames);  // a second press in the wait counts no run never played
+  click("btnShop");                // nor does another way out drop the run counted
+  EXPECT_EQ(key(keys::kPlayTimes), 5);
+  frames(67);  // the first press was in the 2nd frame: 72 frames later, less one
   EXPECT_EQ(world.scene_name(), scenes::kMainMenu);
   frames(1);
   EXPECT_EQ(world.scene_name(), scenes::kGameLevel);
