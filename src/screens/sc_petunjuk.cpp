@@ -31,10 +31,14 @@ void sc_petunjuk::start() {
 }
 
 void sc_petunjuk::frame_step() {
+  if (!shown) return;
   // A ground jump readies the double jump: the player has found the jump.
-  if (shown && find(objects::kHero)->get<sc_hero>()->double_jump_ready()) {
+  const bool jumped = find(objects::kHero)->get<sc_hero>()->double_jump_ready();
+  if (jumped) world().prefs().set_int(kDoneKey, 1);
+  // Past the start of the run it would cover the fight, the boss and the sign panel.
+  shown_for += time().delta_time;
+  if (jumped || shown_for >= kSeconds) {
     shown = false;
     object().get<UiText>()->set_enabled(false);
-    world().prefs().set_int(kDoneKey, 1);
   }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The controls hint on the run's display: until the player's first jump ever, each run starts
 // with a short line on how to play, for the device the player last used (keys as they are
-// bound now, a game controller, or the on-screen controls). It goes at the first jump, for good.
+// bound now, a game controller, or the on-screen controls). It leaves after the run's first
+// seconds, and at the first jump for good.
 #include <string>
 
 #include "platform/input.h"
@@ -11,6 +12,8 @@ class sc_petunjuk : public kilat::Script {
  public:
   /// Stored 1 once the player has jumped: no hint in later runs.
   static constexpr std::string_view kDoneKey = "kilat_hint_done";
+  /// How long a run shows it, in scaled seconds (a pause does not use it up).
+  static constexpr float kSeconds = 10;
 
   void start() override;
   void frame_step() override;
@@ -20,4 +23,5 @@ class sc_petunjuk : public kilat::Script {
 
  private:
   bool shown = false;
+  float shown_for = 0;
 };

@@ -59,13 +59,32 @@ TEST_F(ControlsHintTest, WordedForTheDeviceLastUsed) {
 TEST_F(ControlsHintTest, GoneAtTheFirstJumpAndInLaterRuns) {
   start_run();
   frames(120);
-  EXPECT_TRUE(hint().enabled()) << "it waits for the jump, however long";
+  EXPECT_TRUE(hint().enabled()) << "it waits for the jump through the run's first seconds";
   jump();
   EXPECT_FALSE(hint().enabled());
   EXPECT_EQ(prefs->get_int(sc_petunjuk::kDoneKey), 1);
   start_run();
   frames(1);
   EXPECT_FALSE(hint().enabled());
+}
+
+// Past the run's first seconds the hint would cover the fight and the boss: it leaves, but comes
+// back with the next run until the player has jumped. A pause does not use up its time.
+TEST_F(ControlsHintTest, LeavesAfterTheRunsFirstSecondsUntilTheNextRun) {
+  start_run();
+  frames(60);
+  world.time().time_scale = 0;
+  frames(60 * 20);
+  EXPECT_TRUE(hint().enabled()) << "paused time does not count";
+  world.time().time_scale = 1;
+  frames(static_cast<int>(60 * sc_petunjuk::kSeconds) - 62);
+  EXPECT_TRUE(hint().enabled());
+  frames(4);
+  EXPECT_FALSE(hint().enabled());
+  EXPECT_NE(prefs->get_int(sc_petunjuk::kDoneKey), 1) << "the player has not jumped yet";
+  start_run();
+  frames(1);
+  EXPECT_TRUE(hint().enabled());
 }
 
 }  // namespace
