@@ -405,10 +405,13 @@ int run_app(const AppSetup& setup, const std::vector<std::string>& args) {
   if (run->recorder) run->recorder->keep_store(run->prefs->snapshot());
   run->mute = std::make_unique<SoundMute>(world.audio());
   world.set_on_scene_load([&run] { run->prefs->request_flush(); });
-  world.set_url_opener([](const std::string& url) {
-    // The platform opens it; nothing here goes through a shell.
-    if (SDL_OpenURL(url.c_str()) != 0) log_line("cannot open " + url + ": " + SDL_GetError());
-  });
+  // A headless run opens nothing on the machine: the world logs the address instead.
+  if (!options.headless) {
+    world.set_url_opener([](const std::string& url) {
+      // The platform opens it; nothing here goes through a shell.
+      if (SDL_OpenURL(url.c_str()) != 0) log_line("cannot open " + url + ": " + SDL_GetError());
+    });
+  }
 
   const float frame_time = 1.0f / static_cast<float>(options.fps);
   if (options.headless) {
