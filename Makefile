@@ -16,7 +16,7 @@ SOAK_FRAMES ?= 20000
 # Extra CMake settings for both builds, e.g. KILAT_CMAKE_FLAGS=-DKILAT_WERROR=ON (CI).
 KILAT_CMAKE_FLAGS ?=
 
-.PHONY: all deps fuzz-deps soak-deps build build-asan play test test-asan bench tidy fuzz soak format clean
+.PHONY: all deps fuzz-deps soak-deps build build-asan play test test-asan bench tidy fuzz soak golden-update format clean
 
 all: build
 
@@ -85,6 +85,11 @@ fuzz: fuzz-deps
 # The sanitizer build plays both scenes over SOAK_SEEDS seeds for SOAK_FRAMES frames each.
 soak: soak-deps build-asan
 	scripts/soak.sh $(BUILD_ASAN)/kilat $(SOAK_SEEDS) $(SOAK_FRAMES)
+
+# The golden replay (scripts/golden.sh) is a ctest test of both builds. After a change of the
+# game's behaviour made on purpose, write the new hash and give the reason in the commit.
+golden-update: build
+	scripts/golden.sh $(BUILD)/kilat --update
 
 format:
 	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
