@@ -22,6 +22,7 @@
 #include "screens/sc_canvas_death.h"
 #include "screens/sc_pause_gameplay.h"
 #include "state/keys.h"
+#include "support/level_holes.h"
 #include "support/run_fixture.h"
 #include "world/sc_level.h"
 #include "world/sc_teks_soul.h"
@@ -76,23 +77,8 @@ class DeathScreenTest : public kilat::testing::RunFixture {
     world.input().queue_pointer({0, PointerPhase::Up, at});
     world.step(kilat::testing::kFrame);
   }
-  /// Brings the first hole of the level under the hero, as the scrolling would.
   void move_hole_under_hero() {
-    const float hero_x = hero_object().position().x;
-    std::optional<float> hole_x;
-    for (GameObject* chunk : object(objects::kObjLevel).children()) {
-      const std::size_t n = std::stoul(chunk->name().substr(5));  // "chunkN"
-      const kit::ChunkShape& shape = kit::chunk_shapes()[n];
-      for (float x = 0.25f; x < kit::kChunkLength && !hole_x; x += 0.25f)
-        if (!kit::surface_at(shape, x)) hole_x = chunk->position().x + x + 0.5f;
-      if (hole_x) break;
-    }
-    ASSERT_TRUE(hole_x) << "the first chunks hold a hole";
-    for (GameObject* chunk : object(objects::kObjLevel).children()) {
-      Vec3 p = chunk->position();
-      p.x -= *hole_x - hero_x;
-      chunk->set_position(p);
-    }
+    kilat::testing::bring_first_hole_under(world, hero_object().position().x);
   }
 };
 
