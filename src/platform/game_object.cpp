@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/render_system.h"
 #include "platform/script.h"
 #include "platform/world.h"
 
@@ -24,13 +25,21 @@ void GameObject::set_tag(std::string tag) {
 }
 
 bool GameObject::active() const {
-  for (const GameObject* o = this; o != nullptr; o = o->parent_)
-    if (!o->active_) return false;
-  return true;
+  const std::uint64_t epoch = world_->pose_epoch();
+  if (epoch == 0) {
+    for (const GameObject* o = this; o != nullptr; o = o->parent_)
+      if (!o->active_) return false;
+    return true;
+  }
+  if (active_epoch_ != epoch) {
+    active_memo_ = active_ && (parent_ == nullptr || parent_->active());
+    active_epoch_ = epoch;
+  }
+  return active_memo_;
 }
 
 Vec3 GameObject::position() const {
-  return parent_ == nullptr ? local_position : parent_->transform_point(local_position);
+  return parent_ == nullptr ? local_position : world_pose(*this).position;
 }
 
 void GameObject::set_position(Vec3 world_position) {
@@ -39,7 +48,7 @@ void GameObject::set_position(Vec3 world_position) {
 }
 
 Vec3 GameObject::rotation() const {
-  return parent_ == nullptr ? local_rotation : parent_->rotation() + local_rotation;
+  return parent_ == nullptr ? local_rotation : world_pose(*this).rotation;
 }
 
 void GameObject::set_rotation(Vec3 world_rotation) {
@@ -47,27 +56,28 @@ void GameObject::set_rotation(Vec3 world_rotation) {
 }
 
 Vec3 GameObject::lossy_scale() const {
-  if (parent_ == nullptr) return local_scale;
-  const Vec3 p = parent_->lossy_scale();
-  return {p.x * local_scale.x, p.y * local_scale.y, p.z * local_scale.z};
+  return parent_ == nullptr ? local_scale : world_pose(*this).scale;
 }
 
 void GameObject::translate(Vec3 delta) {
-  const Vec2 along = rotate(delta.xy(), rotation().z);
-  set_position(position() + Vec3{along.x, along.y, delta.z});
+  const WorldPose pose = world_pose(*this);
+  const Vec2 along = rotate(delta.xy(), pose.rotation.z);
+  set_position(pose.position + Vec3{along.x, along.y, delta.z});
 }
 
 Vec3 GameObject::transform_point(Vec3 local) const {
-  const Vec3 s = lossy_scale();
-  const Vec2 turned = rotate({local.x * s.x, local.y * s.y}, rotation().z);
-  const Vec3 origin = position();
-  return {origin.x + turned.x, origin.y + turned.y, origin.z + local.z * s.z};
+  const WorldPose pose = world_pose(*this);
+  const Vec3 s = pose.scale;
+  const Vec2 t = turned({local.x * s.x, local.y * s.y}, pose.rotation.z);
+  const Vec3 origin = pose.position;
+  return {origin.x + t.x, origin.y + t.y, origin.z + local.z * s.z};
 }
 
 Vec3 GameObject::inverse_transform_point(Vec3 world_point) const {
-  const Vec3 origin = position();
-  const Vec3 s = lossy_scale();
-  const Vec2 back = rotate({world_point.x - origin.x, world_point.y - origin.y}, -rotation().z);
+  const WorldPose pose = world_pose(*this);
+  const Vec3 origin = pose.position;
+  const Vec3 s = pose.scale;
+  const Vec2 back = rotate({world_point.x - origin.x, world_point.y - origin.y}, -pose.rotation.z);
   auto divide = [](float v, float by) { return by == 0 ? 0.0f : v / by; };
   return {divide(back.x, s.x), divide(back.y, s.y), divide(world_point.z - origin.z, s.z)};
 }
@@ -122,13 +132,15 @@ void GameObject::attach(std::unique_ptr<Component> component) {
 
 void GameObject::add_script(Script& script) {
   scripts_.push_back(&script);
-  contact_handlers_ |= script.contact_handlers_;
+  const bool watched = answers(handlers::kBecameInvisible);
+  handlers_ |= script.handlers_;
+  if (!watched && answers(handlers::kBecameInvisible)) world_->render().watch(*this);
 }
 
 void GameObject::remove_script(const Component& component) {
   std::erase_if(scripts_, [&](const Script* s) { return s == &component; });
-  contact_handlers_ = 0;
-  for (const Script* s : scripts_) contact_handlers_ |= s->contact_handlers_;
+  handlers_ = 0;
+  for (const Script* s : scripts_) handlers_ |= s->handlers_;
 }
 
 void GameObject::throw_missing_component(const std::type_info& type) const {

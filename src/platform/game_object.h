@@ -13,33 +13,40 @@
 #include "platform/lookup_error.h"
 #include "platform/math.h"
 #include "platform/obj.h"
+#include "platform/world_pose.h"
 
 namespace kilat {
 
 class Script;
 struct Contact;
 
-/// Bits of the contact events that a script answers, in the order of World::ContactKind.
-namespace contact_handlers {
+/// Bits of the engine's calls that a script answers: the contact events in the order of
+/// World::ContactKind, then the rest. The engine makes no call that nobody answers.
+namespace handlers {
 inline constexpr std::uint8_t kTriggerBegin = 1, kTriggerContinue = 2, kTriggerEnd = 4,
-                              kCollisionBegin = 8;
+                              kCollisionBegin = 8, kBecameInvisible = 16, kFrameStep = 32,
+                              kPhysicsStep = 64;
 }
 
 namespace detail {
 // One address per type: the key of the typed-lookup cache.
 template <class T>
 inline constexpr char kTypeKey = 0;
-// Which contact events the script class answers, seen from whether it overrides each handler.
+// Which of the engine's calls the script class answers, seen from whether it overrides each.
 template <class T>
-constexpr std::uint8_t contact_handlers_of() {
-  using Handler = void (Script::*)(const Contact&);
-  using namespace contact_handlers;
-  return (std::is_same_v<decltype(&T::trigger_begin), Handler> ? 0 : kTriggerBegin) |
-         (std::is_same_v<decltype(&T::trigger_continue), Handler> ? 0 : kTriggerContinue) |
-         (std::is_same_v<decltype(&T::trigger_end), Handler> ? 0 : kTriggerEnd) |
-         (std::is_same_v<decltype(&T::collision_begin), Handler> ? 0 : kCollisionBegin);
+constexpr std::uint8_t handlers_of() {
+  using ContactHandler = void (Script::*)(const Contact&);
+  using Handler = void (Script::*)();
+  using namespace handlers;
+  return (std::is_same_v<decltype(&T::trigger_begin), ContactHandler> ? 0 : kTriggerBegin) |
+         (std::is_same_v<decltype(&T::trigger_continue), ContactHandler> ? 0 : kTriggerContinue) |
+         (std::is_same_v<decltype(&T::trigger_end), ContactHandler> ? 0 : kTriggerEnd) |
+         (std::is_same_v<decltype(&T::collision_begin), ContactHandler> ? 0 : kCollisionBegin) |
+         (std::is_same_v<decltype(&T::became_invisible), Handler> ? 0 : kBecameInvisible) |
+         (std::is_same_v<decltype(&T::frame_step), Handler> ? 0 : kFrameStep) |
+         (std::is_same_v<decltype(&T::physics_step), Handler> ? 0 : kPhysicsStep);
 }
-void set_contact_handlers(Script& script, std::uint8_t handlers);
+void set_handlers(Script& script, std::uint8_t handlers);
 }  // namespace detail
 
 class GameObject {
@@ -102,8 +109,7 @@ class GameObject {
   T& add(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
-    if constexpr (std::is_base_of_v<Script, T>)
-      detail::set_contact_handlers(ref, detail::contact_handlers_of<T>());
+    if constexpr (std::is_base_of_v<Script, T>) detail::set_handlers(ref, detail::handlers_of<T>());
     attach(std::move(component));
     return ref;
   }
@@ -150,11 +156,8 @@ class GameObject {
   }
   /// Its scripts in the order they were added, those marked for removal included.
   [[nodiscard]] const std::vector<Script*>& scripts() const { return scripts_; }
-  /// True when some script here answers one of the contact events in `kinds`
-  /// (contact_handlers bits).
-  [[nodiscard]] bool answers_contact(std::uint8_t kinds) const {
-    return (contact_handlers_ & kinds) != 0;
-  }
+  /// True when some script here answers one of the calls in `kinds` (handlers bits).
+  [[nodiscard]] bool answers(std::uint8_t kinds) const { return (handlers_ & kinds) != 0; }
 
  private:
   GameObject(World& world, std::string name);
@@ -178,9 +181,15 @@ class GameObject {
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<Script*> scripts_;
-  std::uint8_t contact_handlers_ = 0;                           // of all its scripts
+  std::uint8_t handlers_ = 0;                                   // of all its scripts
   mutable std::vector<std::pair<const void*, void*>> lookups_;  // type key, try_get's answer
+  // Answers kept while a PoseMemo is open, valid for the epoch they were found in.
+  mutable std::uint64_t pose_epoch_ = 0;
+  mutable WorldPose pose_memo_;
+  mutable std::uint64_t active_epoch_ = 0;
+  mutable bool active_memo_ = false;
   friend class World;
+  friend class PoseMemo;
   friend class Obj;
 };
 

@@ -53,6 +53,7 @@ class ParticleRenderer : public Renderer {
   [[nodiscard]] Rect world_bounds() const override;
   void draw(Graphics& graphics, const CameraView& view) const override;
   void advance_effect(float dt) override;
+  [[nodiscard]] bool has_effect() const override { return true; }
 
  protected:
   void on_enabled_changed() override;

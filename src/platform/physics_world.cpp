@@ -128,6 +128,7 @@ void PhysicsWorld::step(float step_seconds) {
 }
 
 void PhysicsWorld::sync() {
+  const PoseMemo memo(world_);  // Box2D is told of moves here; no object moves
   for (RigidBody* body : bodies_) sync_body(*body);
   for (Collider* collider : colliders_) sync_collider(*collider);
   for (RigidBody* body : bodies_)
@@ -489,7 +490,7 @@ void PhysicsWorld::find_triggers() {
 void PhysicsWorld::queue(World::ContactKind kind, const Pair& pair, Vec2 point, Vec2 normal) {
   // No event is built for a pair whose objects have no script that answers it.
   const auto bit = static_cast<std::uint8_t>(1u << static_cast<unsigned>(kind));
-  if (!pair.a->object().answers_contact(bit) && !pair.b->object().answers_contact(bit)) return;
+  if (!pair.a->object().answers(bit) && !pair.b->object().answers(bit)) return;
   pending_.push_back({kind, pair.a, pair.b, point, normal});
 }
 

@@ -10,6 +10,7 @@
 #include "platform/sorting_layers.h"
 #include "platform/ui_system.h"
 #include "platform/world.h"
+#include "platform/world_pose.h"
 
 namespace kilat {
 
@@ -30,10 +31,12 @@ void RenderSystem::add(Renderer& renderer) {
   renderer.slot_ = renderers_.size();
   renderer.serial_ = next_serial_++;
   renderers_.push_back(&renderer);
+  if (renderer.has_effect()) effects_.push_back(&renderer);
 }
 
 void RenderSystem::remove(Renderer& renderer) {
   remove_slot(renderers_, renderer);
+  if (renderer.has_effect()) std::erase(effects_, &renderer);
 }
 
 void RenderSystem::add(Camera& camera) {
@@ -47,28 +50,49 @@ void RenderSystem::remove(Camera& camera) {
 }
 
 void RenderSystem::update_visibility() {
+  PoseMemo memo(world_);
   const float dt = world_.time().delta_time;
-  for (Renderer* r : renderers_)
+  // In registration order, so that effects move on in the same order from run to run.
+  for (Renderer* r : effects_)
     if (r->shown()) r->advance_effect(dt);
 
   views_.clear();
   for (const Camera* c : cameras_)
     if (c->live()) views_.push_back(c->view_rect());
+  tested_below_ = next_serial_;
 
   // By index: a script answering the event may add renderers, which join this walk.
   for (std::size_t i = 0; i < renderers_.size(); ++i) {
     Renderer& r = *renderers_[i];
-    bool seen = false;
-    if (r.shown()) {
-      const Rect bounds = r.world_bounds();
-      seen = std::any_of(views_.begin(), views_.end(),
-                         [&](const Rect& view) { return view.overlaps(bounds); });
-    }
+    if (!r.object().answers(handlers::kBecameInvisible)) continue;
+    const bool seen = r.shown() && in_views(r);
     const bool lost = r.visible_ && !seen;
     r.visible_ = seen;
     // A renderer being destroyed leaves quietly: its object's scripts are going too.
-    if (lost && !world_.is_gone(r)) world_.notify_invisible(r.object());
+    if (lost && !world_.is_gone(r)) {
+      world_.notify_invisible(r.object());
+      memo.forget();  // its scripts may have moved, shown or hidden anything
+    }
   }
+}
+
+bool RenderSystem::in_views(const Renderer& renderer) const {
+  const Rect bounds = renderer.world_bounds();
+  return std::any_of(views_.begin(), views_.end(),
+                     [&](const Rect& view) { return view.overlaps(bounds); });
+}
+
+bool RenderSystem::seen_now(const Renderer& renderer) const {
+  if (!renderer.shown()) return false;
+  const Rect bounds = renderer.world_bounds();
+  return std::any_of(cameras_.begin(), cameras_.end(),
+                     [&](const Camera* c) { return c->live() && c->view_rect().overlaps(bounds); });
+}
+
+void RenderSystem::watch(const GameObject& object) {
+  for (const auto& component : object.components())
+    if (auto* r = dynamic_cast<Renderer*>(component.get()); r && r->serial_ < tested_below_)
+      r->visible_ = seen_now(*r);
 }
 
 void RenderSystem::draw(Graphics& graphics) {
@@ -82,7 +106,10 @@ void RenderSystem::draw(Graphics& graphics) {
   std::sort(draw_cameras_.begin(), draw_cameras_.end(), [](const Camera* a, const Camera* b) {
     return std::tie(a->depth, a->serial_) < std::tie(b->depth, b->serial_);
   });
-  for (const Camera* c : draw_cameras_) draw_camera(graphics, *c);
+  {
+    const PoseMemo memo(world_);  // drawing moves nothing
+    for (const Camera* c : draw_cameras_) draw_camera(graphics, *c);
+  }
 
   graphics.set_clip({});
   world_.ui().draw(graphics);

@@ -14,6 +14,7 @@
 namespace kilat {
 
 class Camera;
+class GameObject;
 class Graphics;
 class Renderer;
 class World;
@@ -25,9 +26,15 @@ class RenderSystem {
   RenderSystem& operator=(const RenderSystem&) = delete;
   ~RenderSystem();
 
-  /// Advances particles and trails, then tests every renderer against every camera; fires the
-  /// events of those no longer seen by any.
+  /// Advances particles and trails, then tests against every camera the renderers whose objects
+  /// answer "stops being visible" (nobody else would hear of it); fires the events of those no
+  /// longer seen by any.
   void update_visibility();
+  /// Seen by some live camera now.
+  [[nodiscard]] bool seen_now(const Renderer& renderer) const;
+  /// The object has just begun to answer "stops being visible": its renderers that were there at
+  /// the last test take up being seen or not from now.
+  void watch(const GameObject& object);
   /// Draws every live camera by depth, then the interface. Never changes game state.
   void draw(Graphics& graphics);
 
@@ -57,14 +64,17 @@ class RenderSystem {
     std::unique_ptr<Image> image;
   };
   void draw_camera(Graphics& graphics, const Camera& camera);
+  [[nodiscard]] bool in_views(const Renderer& renderer) const;  // the views of this test
   // Swap-remove with stored slots keeps registration and removal O(1).
   template <class T>
   static void remove_slot(std::vector<T*>& items, T& item);
 
   World& world_;
   std::vector<Renderer*> renderers_;
+  std::vector<Renderer*> effects_;  // those with particles or a trail to move on
   std::vector<Camera*> cameras_;
   std::uint64_t next_serial_ = 1;
+  std::uint64_t tested_below_ = 1;  // renderers of smaller serial were there at the last test
   // Reused every frame, so that a warm frame allocates nothing.
   std::vector<Rect> views_;
   std::vector<const Camera*> draw_cameras_;

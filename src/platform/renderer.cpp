@@ -10,6 +10,10 @@ bool Renderer::shown() const {
   return enabled() && object().active() && !world().is_gone(*this);
 }
 
+bool Renderer::visible() const {
+  return object().answers(handlers::kBecameInvisible) ? visible_ : world().render().seen_now(*this);
+}
+
 void Renderer::on_attach() {
   world().render().add(*this);
 }

@@ -28,11 +28,14 @@ class Renderer : public Component {
   /// Moves its visual effect on by `dt` seconds (particles, trails); game state never depends on
   /// it.
   virtual void advance_effect(float /*dt*/) {}
+  /// True for the kinds that have an effect to advance.
+  [[nodiscard]] virtual bool has_effect() const { return false; }
 
   /// Enabled, on an active object, and not being destroyed: drawn and able to be seen.
   [[nodiscard]] bool shown() const;
-  /// Seen by some camera at the last visibility test.
-  [[nodiscard]] bool visible() const { return visible_; }
+  /// Seen by some camera: at the last visibility test when its object answers "stops being
+  /// visible", which only such renderers take; worked out now for the others.
+  [[nodiscard]] bool visible() const;
   /// Creation order among the world's renderers (ties in sorting go to the older one).
   [[nodiscard]] std::uint64_t serial() const { return serial_; }
 

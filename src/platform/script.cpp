@@ -12,8 +12,8 @@ const FieldTable& Script::fields() const {
   return kNone;
 }
 
-void detail::set_contact_handlers(Script& script, std::uint8_t handlers) {
-  script.contact_handlers_ = handlers;
+void detail::set_handlers(Script& script, std::uint8_t handlers) {
+  script.handlers_ = handlers;
 }
 
 void Script::on_attach() {

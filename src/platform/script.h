@@ -57,12 +57,12 @@ class Script : public Component {
 
  private:
   bool started_ = false;
-  std::uint8_t contact_handlers_ = 0;  // contact_handlers bits of the events it overrides
+  std::uint8_t handlers_ = 0;  // handlers bits of the calls it overrides
   std::vector<std::pair<std::uint64_t, std::coroutine_handle<>>> waiting_routines_;
   friend class World;
   friend class RoutineScheduler;
   friend class GameObject;
-  friend void detail::set_contact_handlers(Script& script, std::uint8_t handlers);
+  friend void detail::set_handlers(Script& script, std::uint8_t handlers);
 };
 
 }  // namespace kilat

@@ -114,6 +114,8 @@ void World::sweep_components() {
   if (scripts_dirty_) {
     auto gone = [this](Script* s) { return is_gone(*s); };
     std::erase_if(scripts_, gone);
+    std::erase_if(frame_scripts_, gone);
+    std::erase_if(physics_scripts_, gone);
     std::erase_if(pending_starts_, gone);
     std::erase_if(pending_loaded_, gone);
     scripts_dirty_ = false;
@@ -207,6 +209,8 @@ void World::unindex_tag(GameObject& object) {
 
 void World::register_script(Script& script) {
   scripts_.push_back(&script);
+  if ((script.handlers_ & handlers::kFrameStep) != 0) frame_scripts_.push_back(&script);
+  if ((script.handlers_ & handlers::kPhysicsStep) != 0) physics_scripts_.push_back(&script);
   script.owner_->add_script(script);
   pending_starts_.push_back(&script);
   if (build_depth_ > 0) {
@@ -296,7 +300,7 @@ void World::notify_contact(GameObject& object, ContactKind kind, const Contact& 
   // Straight to the scripts that answer this event; the others are not called at all.
   for (std::size_t i = 0; i < object.scripts_.size(); ++i) {
     Script* script = object.scripts_[i];
-    if ((script->contact_handlers_ & bit) == 0 || !step_allowed(*script)) continue;
+    if ((script->handlers_ & bit) == 0 || !step_allowed(*script)) continue;
     guarded(*script, kNames[static_cast<int>(kind)], [&] {
       switch (kind) {
         case ContactKind::TriggerBegin:
@@ -383,9 +387,9 @@ void World::physics_phase() {
     time_.in_physics_step = true;
     time_.delta_time = time_.physics_step;
     run_pending_starts();
-    const std::size_t count = scripts_.size();
+    const std::size_t count = physics_scripts_.size();
     for (std::size_t i = 0; i < count; ++i) {
-      Script* s = scripts_[i];
+      Script* s = physics_scripts_[i];
       if (s->started_ && step_allowed(*s)) guarded(*s, "physics_step", [&] { s->physics_step(); });
     }
     physics_->step(time_.physics_step);
@@ -397,9 +401,9 @@ void World::physics_phase() {
 
 void World::frame_phase() {
   run_pending_starts();
-  const std::size_t count = scripts_.size();
+  const std::size_t count = frame_scripts_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Script* s = scripts_[i];
+    Script* s = frame_scripts_[i];
     if (s->started_ && step_allowed(*s)) guarded(*s, "frame_step", [&] { s->frame_step(); });
   }
 }

@@ -165,6 +165,8 @@ class World {
   [[nodiscard]] bool is_gone(const Component& component) const;
   /// Runs the start steps that are due (head of the physics and frame phases).
   void run_pending_starts();
+  /// Non-zero while a PoseMemo is open: the age of the world poses it keeps.
+  [[nodiscard]] std::uint64_t pose_epoch() const { return pose_memos_ > 0 ? pose_epoch_ : 0; }
 
  private:
   struct Slot {
@@ -195,12 +197,18 @@ class World {
   void flush_loaded();
   bool step_allowed(const Script& script) const;
   friend class GameObject;
+  friend class PoseMemo;
 
   std::vector<Slot> slots_;
   std::vector<std::uint32_t> free_slots_;
   std::size_t live_objects_ = 0;
   std::uint64_t next_serial_ = 0;
-  std::vector<Script*> scripts_;         // creation order: the walk order of every phase
+  int pose_memos_ = 0;            // open PoseMemo scopes
+  std::uint64_t pose_epoch_ = 0;  // bumped by each opening and forget()
+  std::vector<Script*> scripts_;  // creation order: the walk order of every phase
+  // The scripts that have a frame or physics step of their own, in the same order.
+  std::vector<Script*> frame_scripts_;
+  std::vector<Script*> physics_scripts_;
   std::vector<Script*> pending_starts_;  // scripts whose start is still due
   std::vector<Script*> pending_loaded_;  // "loaded" steps held back by a BuildScope
   int build_depth_ = 0;

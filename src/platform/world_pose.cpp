@@ -1,32 +1,58 @@
 #include "platform/world_pose.h"
 
-#include <array>
-
 #include "platform/game_object.h"
+#include "platform/world.h"
 
 namespace kilat {
 
+namespace {
+
+WorldPose root_pose(const GameObject& o) {
+  return {o.local_position, o.local_rotation, o.local_scale};
+}
+
+// The child's pose from its parent's: the order and operations of GameObject::transform_point.
+WorldPose below(const WorldPose& up, const GameObject& o) {
+  const Vec3 l = o.local_position;
+  const Vec3 s = up.scale;
+  const Vec2 t = turned({l.x * s.x, l.y * s.y}, up.rotation.z);
+  return {{up.position.x + t.x, up.position.y + t.y, up.position.z + l.z * s.z},
+          up.rotation + o.local_rotation,
+          {s.x * o.local_scale.x, s.y * o.local_scale.y, s.z * o.local_scale.z}};
+}
+
+WorldPose walked(const GameObject& o) {
+  const GameObject* parent = o.parent();
+  return parent == nullptr ? root_pose(o) : below(walked(*parent), o);
+}
+
+}  // namespace
+
+const WorldPose& PoseMemo::remembered(const GameObject& o, std::uint64_t epoch) {
+  if (o.pose_epoch_ != epoch) {
+    const GameObject* parent = o.parent();
+    o.pose_memo_ = parent == nullptr ? root_pose(o) : below(remembered(*parent, epoch), o);
+    o.pose_epoch_ = epoch;
+  }
+  return o.pose_memo_;
+}
+
 WorldPose world_pose(const GameObject& object) {
-  constexpr std::size_t kDeepest = 16;
-  std::array<const GameObject*, kDeepest> chain{};
-  std::size_t depth = 0;
-  for (const GameObject* o = &object; o != nullptr; o = o->parent()) {
-    if (depth == kDeepest) return {object.position(), object.rotation(), object.lossy_scale()};
-    chain[depth++] = o;
-  }
-  const GameObject& root = *chain[depth - 1];
-  WorldPose pose{root.local_position, root.local_rotation, root.local_scale};
-  // Down from the root, in the order and with the operations of GameObject::transform_point.
-  for (std::size_t i = depth - 1; i-- > 0;) {
-    const GameObject& o = *chain[i];
-    const Vec3 l = o.local_position;
-    const Vec3 s = pose.scale;
-    const Vec2 t = turned({l.x * s.x, l.y * s.y}, pose.rotation.z);
-    pose.position = {pose.position.x + t.x, pose.position.y + t.y, pose.position.z + l.z * s.z};
-    pose.rotation = pose.rotation + o.local_rotation;
-    pose.scale = {s.x * o.local_scale.x, s.y * o.local_scale.y, s.z * o.local_scale.z};
-  }
-  return pose;
+  const std::uint64_t epoch = object.world().pose_epoch();
+  return epoch == 0 ? walked(object) : PoseMemo::remembered(object, epoch);
+}
+
+PoseMemo::PoseMemo(World& world) : world_(world) {
+  ++world_.pose_memos_;
+  ++world_.pose_epoch_;
+}
+
+PoseMemo::~PoseMemo() {
+  --world_.pose_memos_;
+}
+
+void PoseMemo::forget() {
+  ++world_.pose_epoch_;
 }
 
 }  // namespace kilat

@@ -2,11 +2,14 @@
 // An object's world position, rotation and scale found in one walk up its parents. Asking the
 // object for each of them walks the chain once per level and per question; renderers and the
 // physics bridge ask for all three of every object every frame.
+#include <cstdint>
+
 #include "platform/math.h"
 
 namespace kilat {
 
 class GameObject;
+class World;
 
 struct WorldPose {
   Vec3 position;
@@ -14,8 +17,27 @@ struct WorldPose {
   Vec3 scale;     // the product of the scales up the chain
 };
 
-/// The same numbers as GameObject::position(), rotation() and lossy_scale(), to the last bit.
+/// What GameObject::position(), rotation() and lossy_scale() answer, in one walk.
 [[nodiscard]] WorldPose world_pose(const GameObject& object);
+
+/// Engine passes that move no object (the physics sync, visibility, drawing) open one: while it
+/// lives, world_pose() and GameObject::active() remember each object's answer, so a parent shared
+/// by many renderers is worked out once. Call forget() after anything that may move an object,
+/// such as a script answering an event.
+class PoseMemo {
+ public:
+  explicit PoseMemo(World& world);
+  PoseMemo(const PoseMemo&) = delete;
+  PoseMemo& operator=(const PoseMemo&) = delete;
+  ~PoseMemo();
+  void forget();
+
+ private:
+  static const WorldPose& remembered(const GameObject& object, std::uint64_t epoch);
+  friend WorldPose world_pose(const GameObject& object);
+
+  World& world_;
+};
 
 /// `v` turned by `deg` degrees, as rotate() does; an angle of 0 costs no sine.
 [[nodiscard]] inline Vec2 turned(Vec2 v, float deg) {

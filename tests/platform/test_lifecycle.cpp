@@ -92,6 +92,29 @@ TEST_F(LifecycleTest, ObjectCreatedDuringAFrameLoadsAtOnceAndJoinsTheNextPhase) 
                                       "spawner.frame@2", "spawned.frame@2"}));
 }
 
+// The engine walks only the scripts that have each step; those it skips still load and start,
+// and the rest keep their creation order.
+TEST_F(LifecycleTest, ScriptsWithOnlySomeStepsKeepTheirOrderAndTheirStarts) {
+  struct PhysicsOnly : public Script {
+    void start() override { record(*this, "start"); }
+    void physics_step() override { record(*this, "physics"); }
+  };
+  struct FrameOnly : public Script {
+    void frame_step() override { record(*this, "frame"); }
+  };
+  struct NoSteps : public Script {
+    void start() override { record(*this, "start"); }
+  };
+  world.create_object("p").add<PhysicsOnly>();
+  world.create_object("f").add<FrameOnly>();
+  world.create_object("n").add<NoSteps>();
+  world.create_object("r").add<Recorder>();
+  take();
+  world.step(0.025f);
+  EXPECT_EQ(take(), (std::vector<std::string>{"p.start@1", "n.start@1", "r.start@1", "p.physics@1",
+                                              "r.physics@1", "f.frame@1", "r.frame@1"}));
+}
+
 TEST_F(LifecycleTest, InactiveObjectsNeitherStartNorStepUntilActivated) {
   GameObject& parent = world.create_object("parent");
   GameObject& child = world.create_object("child", &parent);

@@ -145,5 +145,63 @@ TEST_F(Visibility, ScriptCanDestroyItsObjectWhenInvisible) {
   EXPECT_TRUE(world.render().renderers().empty());
 }
 
+// Only objects that answer the event are tested each frame; visible() stays truthful for the
+// others, and an object that starts to answer later is judged from where it is then.
+TEST_F(Visibility, UnwatchedRenderersAnswerVisibleFromWhereTheyAre) {
+  GameObject& o = world.create_object("plain");
+  auto& plain = o.add<SpriteRenderer>();
+  plain.sprite.image = std::make_shared<Image>(16, 16);
+  world.step(kFrame);
+  EXPECT_TRUE(plain.visible());
+  o.local_position.x = 30;
+  EXPECT_FALSE(plain.visible());
+  o.local_position.x = 0;
+  plain.set_enabled(false);
+  EXPECT_FALSE(plain.visible());
+}
+
+TEST_F(Visibility, AListenerAddedToASeenSpriteHearsItLeave) {
+  GameObject& o = world.create_object("plain");
+  o.add<SpriteRenderer>().sprite.image = std::make_shared<Image>(16, 16);
+  for (int i = 0; i < 3; ++i) world.step(kFrame);
+  auto& late = o.add<InvisibleCounter>();
+  o.local_position.x = 40;
+  world.step(kFrame);
+  EXPECT_EQ(late.count, 1);
+}
+
+TEST_F(Visibility, AListenerAddedBeforeTheFirstTestIsNotToldOfAViewItNeverHad) {
+  GameObject& o = world.create_object("marker");  // built at the origin, in view
+  o.add<SpriteRenderer>();
+  auto& watched = o.add<InvisibleCounter>();
+  o.local_position.x = 40;  // placed off screen before its first frame
+  for (int i = 0; i < 3; ++i) world.step(kFrame);
+  EXPECT_EQ(watched.count, 0);
+}
+
+// One answer may move other watched objects out of view; the same test must see the move, even
+// where it had already worked out where their parent stood.
+TEST_F(Visibility, AMoveMadeByAnAnswerIsSeenInTheSameTest) {
+  struct Pusher : public Script {
+    void became_invisible() override { other->local_position.x = 60; }
+    GameObject* other = nullptr;
+  };
+  GameObject& holder = world.create_object("holder");
+  auto watched_child = [&](GameObject& under) -> InvisibleCounter& {
+    GameObject& o = world.create_object("child", &under);
+    o.add<SpriteRenderer>();
+    return o.add<InvisibleCounter>();
+  };
+  watched_child(holder);  // tested first: its parent's place is worked out before the push
+  GameObject& first = world.create_object("first");
+  first.add<SpriteRenderer>();
+  first.add<Pusher>().other = &holder;
+  InvisibleCounter& second = watched_child(holder);
+  world.step(kFrame);
+  first.local_position.x = -40;
+  world.step(kFrame);
+  EXPECT_EQ(second.count, 1);
+}
+
 }  // namespace
 }  // namespace kilat

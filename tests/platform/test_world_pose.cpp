@@ -1,5 +1,6 @@
-// The one-walk world pose must give exactly the numbers of the object's own questions, or the
-// physics bridge would see moves that never happened.
+// The one-walk world pose must give exactly the numbers of the transform rules (each level turned
+// and scaled by the one above), remembered or not, or the physics bridge would see moves that
+// never happened.
 #include <gtest/gtest.h>
 
 #include "platform/world.h"
@@ -17,29 +18,72 @@ struct PoseCase {
   std::vector<Level> chain;  // root first
 };
 
-class WorldPoseTest : public ::testing::TestWithParam<PoseCase> {};
-
-TEST_P(WorldPoseTest, MatchesTheObjectsOwnAnswersToTheBit) {
-  World world;
-  GameObject* parent = nullptr;
-  GameObject* last = nullptr;
-  for (const Level& level : GetParam().chain) {
-    GameObject& o = world.create_object("o", parent);
-    o.local_position = level.position;
-    o.local_rotation = level.rotation;
-    o.local_scale = level.scale;
-    parent = last = &o;
+// The rules written out level by level, root first.
+WorldPose by_the_rules(const std::vector<Level>& chain) {
+  WorldPose pose{chain[0].position, chain[0].rotation, chain[0].scale};
+  for (std::size_t i = 1; i < chain.size(); ++i) {
+    const Level& l = chain[i];
+    const Vec2 t =
+        rotate({l.position.x * pose.scale.x, l.position.y * pose.scale.y}, pose.rotation.z);
+    pose.position = {pose.position.x + t.x, pose.position.y + t.y,
+                     pose.position.z + l.position.z * pose.scale.z};
+    pose.rotation = pose.rotation + l.rotation;
+    pose.scale = {pose.scale.x * l.scale.x, pose.scale.y * l.scale.y, pose.scale.z * l.scale.z};
   }
-  const WorldPose pose = world_pose(*last);
-  const Vec3 p = last->position(), r = last->rotation(), s = last->lossy_scale();
-  EXPECT_EQ(pose.position.x, p.x);
-  EXPECT_EQ(pose.position.y, p.y);
-  EXPECT_EQ(pose.position.z, p.z);
-  EXPECT_EQ(pose.rotation.z, r.z);
-  EXPECT_EQ(pose.rotation.x, r.x);
-  EXPECT_EQ(pose.scale.x, s.x);
-  EXPECT_EQ(pose.scale.y, s.y);
-  EXPECT_EQ(pose.scale.z, s.z);
+  return pose;
+}
+
+void expect_same(const WorldPose& got, const WorldPose& want) {
+  EXPECT_EQ(got.position.x, want.position.x);
+  EXPECT_EQ(got.position.y, want.position.y);
+  EXPECT_EQ(got.position.z, want.position.z);
+  EXPECT_EQ(got.rotation.z, want.rotation.z);
+  EXPECT_EQ(got.rotation.x, want.rotation.x);
+  EXPECT_EQ(got.scale.x, want.scale.x);
+  EXPECT_EQ(got.scale.y, want.scale.y);
+  EXPECT_EQ(got.scale.z, want.scale.z);
+}
+
+class WorldPoseTest : public ::testing::TestWithParam<PoseCase> {
+ protected:
+  GameObject& build(World& world) {
+    GameObject* parent = nullptr;
+    for (const Level& level : GetParam().chain) {
+      GameObject& o = world.create_object("o", parent);
+      o.local_position = level.position;
+      o.local_rotation = level.rotation;
+      o.local_scale = level.scale;
+      parent = &o;
+    }
+    return *parent;
+  }
+};
+
+TEST_P(WorldPoseTest, FollowsTheRulesToTheBit) {
+  World world;
+  const GameObject& last = build(world);
+  const WorldPose want = by_the_rules(GetParam().chain);
+  expect_same(world_pose(last), want);
+  expect_same({last.position(), last.rotation(), last.lossy_scale()}, want);
+  const Vec3 p = last.parent() != nullptr ? last.parent()->transform_point(last.local_position)
+                                          : last.local_position;
+  EXPECT_EQ(p.x, want.position.x);
+  EXPECT_EQ(p.y, want.position.y);
+}
+
+TEST_P(WorldPoseTest, RememberedPosesMatchAndForgetMoves) {
+  World world;
+  GameObject& last = build(world);
+  GameObject* root = &last;
+  while (root->parent() != nullptr) root = root->parent();
+  PoseMemo memo(world);
+  expect_same(world_pose(last), by_the_rules(GetParam().chain));
+  expect_same(world_pose(last), by_the_rules(GetParam().chain));  // now from the memo
+  root->local_position.x += 5;
+  memo.forget();
+  std::vector<Level> moved = GetParam().chain;
+  moved[0].position.x += 5;
+  expect_same(world_pose(last), by_the_rules(moved));
 }
 
 INSTANTIATE_TEST_SUITE_P(
