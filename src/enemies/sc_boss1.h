@@ -3,8 +3,10 @@
 // electric ball every 300 frames, shows its health on the in-run bar and, killed, explodes for
 // 5 s into 80 to 139 souls and lets the distance counter bring the next one.
 #include "platform/audio_clip.h"
+#include "platform/kept_find.h"
 #include "platform/math.h"
 #include "platform/script.h"
+#include "state/names.h"
 
 namespace kilat {
 class AudioPlayer;
@@ -62,5 +64,6 @@ class sc_boss1 : public kilat::Script {
 
  private:
   void set_colour(kilat::Color colour);
+  kilat::KeptFind hero_{objects::kHero};
   void show_bar(bool shown);
 };

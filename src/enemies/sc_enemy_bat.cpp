@@ -19,10 +19,7 @@ void sc_enemy_bat::start() {
 }
 
 void sc_enemy_bat::frame_step() {
-  // The hero is looked up by name once and kept while it stays active; 130 bats a frame add up.
-  if (GameObject* kept = hero_.get(); kept == nullptr || !kept->active())
-    hero_ = find(objects::kHero);
-  const Obj hero = hero_;
+  const Obj hero = hero_.get(world());
   const sc_hero* h = hero->get<sc_hero>();
   if (darah_bat <= 0 || h->statHeroMati || h->statLightningJutsu) return;
   const Vec3 hero_at = hero->position();

@@ -2,7 +2,9 @@
 // The bat: flies straight at the hero from under 7 units and turns to face it; any hit of the
 // hero's kills it, and it vanishes in a puff into 1 to 3 souls.
 #include "platform/audio_clip.h"
+#include "platform/kept_find.h"
 #include "platform/script.h"
+#include "state/names.h"
 
 namespace kilat {
 class AudioPlayer;
@@ -39,5 +41,5 @@ class sc_enemy_bat : public kilat::Script {
   kilat::Routine cek_darah_bat();
 
  private:
-  kilat::Obj hero_;
+  kilat::KeptFind hero_{objects::kHero};
 };

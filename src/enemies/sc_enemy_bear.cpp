@@ -24,7 +24,7 @@ void sc_enemy_bear::start() {
 
 void sc_enemy_bear::frame_step() {
   object().local_rotation = {lockPos, lockPos, lockPos};
-  const Obj hero = find(objects::kHero);
+  const Obj hero = hero_.get(world());
   const sc_hero* h = hero->get<sc_hero>();
   if (darah_beruang <= 0 || h->statHeroMati || h->statLightningJutsu) return;
   const float d = (hero->position() - object().position()).length();

@@ -2,7 +2,9 @@
 // The bear: stands on its chunk, walks at the hero from 7 units, attacks from 3, takes damage by
 // the tag of the attack that touches it and, at no health, dies into 1 to 5 souls.
 #include "platform/audio_clip.h"
+#include "platform/kept_find.h"
 #include "platform/script.h"
+#include "state/names.h"
 
 namespace kilat {
 class Animator;
@@ -45,4 +47,7 @@ class sc_enemy_bear : public kilat::Script {
 
   /// One run per damaging hit: the hurt flash, or the death.
   kilat::Routine cek_darah_beruang();
+
+ private:
+  kilat::KeptFind hero_{objects::kHero};
 };

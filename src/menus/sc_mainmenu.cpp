@@ -212,7 +212,9 @@ void sc_mainmenu::change_play_mute_SFX() {
 // ---------------------------------------------------------------- store page and quitting
 
 std::string sc_mainmenu::store_page_url() {
-  return std::string("market://details?id=") + KILAT_PACKAGE_ID;
+  std::string url = "market://details?id=";
+  url.append(KILAT_PACKAGE_ID);
+  return url;
 }
 
 void sc_mainmenu::openStorePage() {

@@ -61,7 +61,7 @@ Vec3 GameObject::lossy_scale() const {
 
 void GameObject::translate(Vec3 delta) {
   const WorldPose pose = world_pose(*this);
-  const Vec2 along = rotate(delta.xy(), pose.rotation.z);
+  const Vec2 along = turned(delta.xy(), pose.rotation.z);
   set_position(pose.position + Vec3{along.x, along.y, delta.z});
 }
 
