@@ -19,10 +19,10 @@ void sc_enemy_bat::start() {
 }
 
 void sc_enemy_bat::frame_step() {
-  const Obj hero = hero_.get(world());
-  const sc_hero* h = hero->get<sc_hero>();
+  const GameObject& hero = hero_.get(world());
+  const sc_hero* h = hero.get<sc_hero>();
   if (darah_bat <= 0 || h->statHeroMati || h->statLightningJutsu) return;
-  const Vec3 hero_at = hero->position();
+  const Vec3 hero_at = hero.position();
   Vec3 at = object().position();
   const Vec3 to_hero = hero_at - at;
   if (to_hero.length() < 7) {

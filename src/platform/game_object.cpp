@@ -39,7 +39,7 @@ bool GameObject::active() const {
 }
 
 Vec3 GameObject::position() const {
-  return parent_ == nullptr ? local_position : world_pose(*this).position;
+  return parent_ == nullptr ? local_position : point_in(world_pose(*parent_), local_position);
 }
 
 void GameObject::set_position(Vec3 world_position) {
@@ -66,11 +66,7 @@ void GameObject::translate(Vec3 delta) {
 }
 
 Vec3 GameObject::transform_point(Vec3 local) const {
-  const WorldPose pose = world_pose(*this);
-  const Vec3 s = pose.scale;
-  const Vec2 t = turned({local.x * s.x, local.y * s.y}, pose.rotation.z);
-  const Vec3 origin = pose.position;
-  return {origin.x + t.x, origin.y + t.y, origin.z + local.z * s.z};
+  return point_in(world_pose(*this), local);
 }
 
 Vec3 GameObject::inverse_transform_point(Vec3 world_point) const {

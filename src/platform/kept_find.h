@@ -13,11 +13,15 @@ class KeptFind {
  public:
   explicit KeptFind(std::string_view name) : name_(name) {}
 
-  /// What World::find would answer, as long as the kept object is still active.
-  Obj get(World& world) {
-    if (GameObject* kept = kept_.get(); kept == nullptr || !kept->active())
+  /// What World::find would answer, as long as the kept object is still active; LookupError
+  /// when there is none.
+  GameObject& get(World& world) {
+    GameObject* kept = kept_.get();
+    if (kept == nullptr || !kept->active()) {
       kept_ = world.find(name_);
-    return kept_;
+      kept = kept_.operator->();
+    }
+    return *kept;
   }
 
  private:

@@ -13,10 +13,8 @@ WorldPose root_pose(const GameObject& o) {
 
 // The child's pose from its parent's: the order and operations of GameObject::transform_point.
 WorldPose below(const WorldPose& up, const GameObject& o) {
-  const Vec3 l = o.local_position;
   const Vec3 s = up.scale;
-  const Vec2 t = turned({l.x * s.x, l.y * s.y}, up.rotation.z);
-  return {{up.position.x + t.x, up.position.y + t.y, up.position.z + l.z * s.z},
+  return {point_in(up, o.local_position),
           up.rotation + o.local_rotation,
           {s.x * o.local_scale.x, s.y * o.local_scale.y, s.z * o.local_scale.z}};
 }

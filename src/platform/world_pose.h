@@ -44,4 +44,11 @@ class PoseMemo {
   return deg == 0 ? v : rotate(v, deg);
 }
 
+/// A point given in the space of an object at `pose`, in world coordinates.
+[[nodiscard]] inline Vec3 point_in(const WorldPose& pose, Vec3 local) {
+  const Vec3 s = pose.scale;
+  const Vec2 t = turned({local.x * s.x, local.y * s.y}, pose.rotation.z);
+  return {pose.position.x + t.x, pose.position.y + t.y, pose.position.z + local.z * s.z};
+}
+
 }  // namespace kilat

@@ -7,7 +7,7 @@
 using namespace kilat;
 
 void Sc_bggame::frame_step() {
-  const sc_hero* hero = hero_.get(world())->get<sc_hero>();
+  const sc_hero* hero = hero_.get(world()).get<sc_hero>();
   if (hero->statHeroMati || hero->statLightningJutsu) return;
   object().get<SpriteRenderer>()->material().texture_offset.x += 0.1f * time().delta_time;
 }

@@ -6,7 +6,7 @@
 using namespace kilat;
 
 void sc_bground1::frame_step() {
-  const sc_hero* hero = hero_.get(world())->get<sc_hero>();
+  const sc_hero* hero = hero_.get(world()).get<sc_hero>();
   if (hero->statHeroMati || hero->statLightningJutsu) return;
   object().translate({-1 * time().delta_time, 0, 0});
 }
