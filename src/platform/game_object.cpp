@@ -25,17 +25,18 @@ void GameObject::set_tag(std::string tag) {
 }
 
 bool GameObject::active() const {
-  const std::uint64_t epoch = world_->pose_epoch();
-  if (epoch == 0) {
-    for (const GameObject* o = this; o != nullptr; o = o->parent_)
-      if (!o->active_) return false;
-    return true;
-  }
+  const std::uint64_t epoch = world_->activity_epoch_;
   if (active_epoch_ != epoch) {
     active_memo_ = active_ && (parent_ == nullptr || parent_->active());
     active_epoch_ = epoch;
   }
   return active_memo_;
+}
+
+void GameObject::set_active(bool active) {
+  if (active == active_) return;
+  active_ = active;
+  ++world_->activity_epoch_;
 }
 
 Vec3 GameObject::position() const {
@@ -87,6 +88,7 @@ void GameObject::set_parent(GameObject* parent, bool keep_world) {
   if (parent_ != nullptr) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_ != nullptr) parent_->children_.push_back(this);
+  ++world_->activity_epoch_;  // activity follows the new parents
   // Destruction follows the new place: moved out from under a parent that is being destroyed it
   // still goes, on its own; put under one, it goes with it, scripts unregistered like its siblings.
   const bool parent_going = parent_ != nullptr && parent_->destroy_pending_;

@@ -67,7 +67,7 @@ class GameObject {
   [[nodiscard]] bool active_self() const { return active_; }
   /// Active itself and every parent up the chain.
   [[nodiscard]] bool active() const;
-  void set_active(bool active) { active_ = active; }
+  void set_active(bool active);
   /// Marked for destruction at the end of this frame.
   [[nodiscard]] bool destroy_pending() const { return destroy_pending_; }
   /// Survives scene loads.
@@ -183,9 +183,10 @@ class GameObject {
   std::vector<Script*> scripts_;
   std::uint8_t handlers_ = 0;                                   // of all its scripts
   mutable std::vector<std::pair<const void*, void*>> lookups_;  // type key, try_get's answer
-  // Answers kept while a PoseMemo is open, valid for the epoch they were found in.
+  // The world pose kept while a PoseMemo is open, valid for the epoch it was found in.
   mutable std::uint64_t pose_epoch_ = 0;
   mutable WorldPose pose_memo_;
+  // active() kept until any object's active flag or parent changes.
   mutable std::uint64_t active_epoch_ = 0;
   mutable bool active_memo_ = false;
   friend class World;

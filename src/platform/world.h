@@ -203,9 +203,10 @@ class World {
   std::vector<std::uint32_t> free_slots_;
   std::size_t live_objects_ = 0;
   std::uint64_t next_serial_ = 0;
-  int pose_memos_ = 0;            // open PoseMemo scopes
-  std::uint64_t pose_epoch_ = 0;  // bumped by each opening and forget()
-  std::vector<Script*> scripts_;  // creation order: the walk order of every phase
+  std::uint64_t activity_epoch_ = 1;  // bumped whenever an active flag or a parent changes
+  int pose_memos_ = 0;                // open PoseMemo scopes
+  std::uint64_t pose_epoch_ = 0;      // bumped by each opening and forget()
+  std::vector<Script*> scripts_;      // creation order: the walk order of every phase
   // The scripts that have a frame or physics step of their own, in the same order.
   std::vector<Script*> frame_scripts_;
   std::vector<Script*> physics_scripts_;

@@ -21,8 +21,8 @@ struct WorldPose {
 [[nodiscard]] WorldPose world_pose(const GameObject& object);
 
 /// Engine passes that move no object (the physics sync, visibility, drawing) open one: while it
-/// lives, world_pose() and GameObject::active() remember each object's answer, so a parent shared
-/// by many renderers is worked out once. Call forget() after anything that may move an object,
+/// lives, world_pose() remembers each object's answer, so a parent shared by many renderers is
+/// worked out once. Call forget() after anything that may move an object,
 /// such as a script answering an event.
 class PoseMemo {
  public:

@@ -100,5 +100,32 @@ INSTANTIATE_TEST_SUITE_P(
                                 {{1, 1, 1}, {0, 0, 0}, {1, 1, 1}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Activity is remembered per object until some active flag or parent changes; every kind of
+// change must show at once, deep in the tree too.
+TEST(ActivityTest, FollowsFlagsAndParentsAtOnce) {
+  World world;
+  GameObject& top = world.create_object("top");
+  GameObject& middle = world.create_object("middle", &top);
+  GameObject& leaf = world.create_object("leaf", &middle);
+  GameObject& elsewhere = world.create_object("elsewhere");
+  EXPECT_TRUE(leaf.active());
+  top.set_active(false);
+  EXPECT_FALSE(leaf.active());
+  leaf.set_parent(&elsewhere);
+  EXPECT_TRUE(leaf.active());
+  elsewhere.set_active(false);
+  EXPECT_FALSE(leaf.active());
+  leaf.set_parent(nullptr);
+  EXPECT_TRUE(leaf.active());
+  leaf.set_parent(&middle);
+  EXPECT_FALSE(leaf.active());
+  top.set_active(true);
+  EXPECT_TRUE(leaf.active());
+  EXPECT_TRUE(world.create_object("late", &leaf).active());
+  middle.set_active(false);
+  EXPECT_FALSE(leaf.active());
+  EXPECT_TRUE(top.active());
+}
+
 }  // namespace
 }  // namespace kilat
