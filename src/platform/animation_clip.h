@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 #include <vector>
 
 #include "platform/sprite.h"
@@ -22,9 +23,25 @@ struct AnimationClip {
   /// frame otherwise.
   [[nodiscard]] std::size_t frame_at(double seconds) const {
     if (frames.empty() || !(fps > 0) || !(seconds > 0)) return 0;
-    // A hair of slack, so that frame n shows at n / fps even after frame times have been summed.
-    const auto n = static_cast<std::size_t>(std::floor(seconds * fps + 1e-6));
+    const auto n = static_cast<std::size_t>(frames_begun(seconds));
     return loop ? n % frames.size() : std::min(n, frames.size() - 1);
+  }
+  /// A time a little before frame_at next changes after `seconds` (infinity when it never does):
+  /// until then it gives the frame it gives at `seconds`.
+  [[nodiscard]] double frame_holds_until(double seconds) const {
+    if (frames.size() < 2 || !(fps > 0)) return std::numeric_limits<double>::infinity();
+    const double begun = seconds > 0 ? frames_begun(seconds) : 0.0;
+    if (!loop && begun + 1 >= static_cast<double>(frames.size()))
+      return std::numeric_limits<double>::infinity();
+    // The margin, a thousandth of a frame, is far above the rounding of the product.
+    return (begun + 1 - 1e-3) / fps;
+  }
+
+ private:
+  // Frames begun, counting over loops. A hair of slack, so that frame n shows at n / fps even
+  // after frame times have been summed.
+  [[nodiscard]] double frames_begun(double seconds) const {
+    return std::floor(seconds * fps + 1e-6);
   }
 };
 

@@ -2,18 +2,31 @@
 
 #include "platform/animator.h"
 #include "platform/game_object.h"
-#include "platform/world.h"
 
 namespace kilat {
+namespace {
 
-AnimationSystem::AnimationSystem(World& world) : world_(world) {}
+// Whether the animator steps this frame: enabled, not being removed, its object not being
+// destroyed and active up its parent chain. Read from flags alone, in line, as it runs for every
+// animator every frame.
+bool steps(const Animator& animator) {
+  if (!animator.enabled() || animator.removal_pending()) return false;
+  const GameObject& object = animator.object();
+  if (object.destroy_pending()) return false;
+  for (const GameObject* o = &object; o != nullptr; o = o->parent())
+    if (!o->active_self()) return false;
+  return true;
+}
+
+}  // namespace
+
+AnimationSystem::AnimationSystem(World& /*world*/) {}
 
 AnimationSystem::~AnimationSystem() = default;
 
 void AnimationSystem::advance(float seconds) {
   for (Animator* animator : animators_)
-    if (!world_.is_gone(*animator) && animator->enabled() && animator->object().active())
-      animator->advance(seconds);
+    if (steps(*animator)) animator->advance(seconds);
 }
 
 void AnimationSystem::add(Animator& animator) {

@@ -1,7 +1,7 @@
 #pragma once
-// The animators of one world. Each registers itself while it is attached;
-// advance steps the enabled animators of active objects, in scaled time, after
-// the tweens of each frame.
+// The animators of one world. Each registers itself while it is attached; advance steps the
+// enabled animators of active objects, in scaled time, after the tweens of each frame. An animator
+// whose frame and transitions cannot change yet costs a flag test and a sum.
 #include <cstddef>
 #include <vector>
 
@@ -12,6 +12,7 @@ class World;
 
 class AnimationSystem {
  public:
+  /// Made by its world, which it needs nothing more from.
   explicit AnimationSystem(World& world);
   AnimationSystem(const AnimationSystem&) = delete;
   AnimationSystem& operator=(const AnimationSystem&) = delete;
@@ -27,7 +28,6 @@ class AnimationSystem {
   [[nodiscard]] std::size_t animator_count() const { return animators_.size(); }
 
  private:
-  World& world_;
   std::vector<Animator*> animators_;  // unordered: removal swaps the last one in
 };
 

@@ -1,6 +1,8 @@
 #include "platform/animator.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/animation_system.h"
 #include "platform/game_object.h"
@@ -14,6 +16,7 @@ namespace {
 // Summed frame times fall a hair short of round values; this much counts as
 // there.
 constexpr double kSlack = 1e-6;
+constexpr double kNever = std::numeric_limits<double>::infinity();
 
 const char* kind_name(AnimatorController::ParameterKind kind) {
   return kind == AnimatorController::ParameterKind::Bool ? "boolean" : "number";
@@ -22,10 +25,11 @@ const char* kind_name(AnimatorController::ParameterKind kind) {
 }  // namespace
 
 Animator::Animator(std::shared_ptr<const AnimatorController> controller)
-    : controller_(std::move(controller)), state_(controller_->default_state()) {
+    : controller_(std::move(controller)) {
   values_.reserve(controller_->parameters().size());
   for (const AnimatorController::Parameter& p : controller_->parameters())
     values_.push_back(p.initial);
+  enter(controller_->default_state());
 }
 
 std::size_t Animator::parameter(std::string_view name,
@@ -43,7 +47,14 @@ std::size_t Animator::parameter(std::string_view name,
 
 void Animator::set_bool(std::string_view name, bool value) {
   const std::size_t p = parameter(name, AnimatorController::ParameterKind::Bool);
-  if (p != AnimatorController::kNone) values_[p] = value ? 1.0f : 0.0f;
+  if (p != AnimatorController::kNone) write(p, value ? 1.0f : 0.0f);
+}
+
+void Animator::write(std::size_t parameter, float value) {
+  // Scripts write the same values frame after frame; only a change can open a transition.
+  if (values_[parameter] == value) return;
+  values_[parameter] = value;
+  quiet_until_ = -kNever;
 }
 
 bool Animator::get_bool(std::string_view name) const {
@@ -53,7 +64,7 @@ bool Animator::get_bool(std::string_view name) const {
 
 void Animator::set_float(std::string_view name, float value) {
   const std::size_t p = parameter(name, AnimatorController::ParameterKind::Float);
-  if (p != AnimatorController::kNone) values_[p] = value;
+  if (p != AnimatorController::kNone) write(p, value);
 }
 
 float Animator::get_float(std::string_view name) const {
@@ -93,37 +104,70 @@ const Sprite* Animator::current_frame() const {
   return c != nullptr && !c->frames.empty() ? &c->frames[c->frame_at(state_time_)] : nullptr;
 }
 
-bool Animator::exit_time_reached() const {
+void Animator::enter(std::size_t state) {
+  state_ = state;
+  state_time_ = 0;
+  quiet_until_ = -kNever;
   const AnimationClip* c = clip();
-  const double length = c != nullptr ? c->length() : 0.0;
-  if (length == 0) return true;
-  return c->loop ? loop_completed_ : state_time_ + kSlack >= length;
+  loops_ = c != nullptr && c->length() > 0 ? std::floor(kSlack / c->length()) : 0;
 }
 
-void Animator::advance(float seconds) {
-  loop_completed_ = false;
-  if (seconds > 0) {
-    const double before = state_time_;
-    state_time_ += seconds;
-    if (const AnimationClip* c = clip(); c != nullptr && c->loop && c->length() > 0)
-      loop_completed_ = std::floor((state_time_ + kSlack) / c->length()) >
-                        std::floor((before + kSlack) / c->length());
+void Animator::step() {
+  const auto& states = controller_->states();
+  if (state_ >= states.size()) {  // no states: nothing ever changes
+    quiet_until_ = kNever;
+    return;
   }
-  for (const AnimatorController::Transition& t : controller_->transitions()) {
-    if (t.from == AnimatorController::kAnyState ? t.to == state_ : t.from != state_) continue;
-    if (t.exit_time && !exit_time_reached()) continue;
+  const AnimationClip& c = states[state_].clip;
+  const bool waits = controller_->waits_for_exit(state_);
+  const bool ended = waits && play_ended(c);
+  for (const std::size_t i : controller_->transitions_from(state_)) {
+    const AnimatorController::Transition& t = controller_->transitions()[i];
+    if (t.exit_time && !ended) continue;
     if (!AnimatorController::conditions_hold(t, values_)) continue;
-    state_ = t.to;
-    state_time_ = 0;
-    break;
+    enter(t.to);
+    show_frame();
+    return;
   }
-  show_frame();
+  if (c.frames.empty()) {  // a play without frames has always ended: nothing more to wait for
+    quiet_until_ = kNever;
+    return;
+  }
+  show(c.frames[c.frame_at(state_time_)]);
+  quiet_until_ = c.frame_holds_until(state_time_);
+  if (waits && !ended) quiet_until_ = std::min(quiet_until_, play_ends_after(c));
+  // Without a renderer to show it yet, look again next time.
+  if (shown_ == nullptr) quiet_until_ = -kNever;
+}
+
+bool Animator::play_ended(const AnimationClip& c) {
+  const double length = c.length();
+  if (length == 0) return true;
+  if (!c.loop) return state_time_ + kSlack >= length;
+  // Time short of quiet_until_ completes no play, so loops_ still counts the plays completed
+  // before this advance.
+  const double loops = std::floor((state_time_ + kSlack) / length);
+  const bool completed = loops > loops_;
+  loops_ = loops;
+  return completed;
+}
+
+double Animator::play_ends_after(const AnimationClip& c) const {
+  // A thousandth of a play early, as for frames: far above the rounding.
+  const double plays = c.loop ? loops_ + 1 - 1e-3 : 1 - 1e-3;
+  return plays * c.length() - kSlack;
 }
 
 void Animator::show_frame() {
-  const Sprite* frame = current_frame();
-  if (frame == nullptr) return;
-  if (auto* renderer = object().try_get<SpriteRenderer>()) renderer->sprite = *frame;
+  if (const Sprite* frame = current_frame()) show(*frame);
+}
+
+void Animator::show(const Sprite& frame) {
+  if (&frame == shown_) return;
+  if (auto* renderer = object().try_get<SpriteRenderer>()) {
+    renderer->sprite = frame;
+    shown_ = &frame;
+  }
 }
 
 void Animator::on_attach() {

@@ -40,7 +40,10 @@ class Animator : public Component {
   [[nodiscard]] const AnimatorController& controller() const { return *controller_; }
 
   /// Advances the clip by scaled seconds, takes at most one transition, then shows the frame.
-  void advance(float seconds);
+  void advance(float seconds) {
+    if (seconds > 0) state_time_ += seconds;
+    if (!(state_time_ < quiet_until_)) step();
+  }
 
  protected:
   void on_attach() override;
@@ -49,16 +52,25 @@ class Animator : public Component {
  private:
   [[nodiscard]] std::size_t parameter(std::string_view name,
                                       AnimatorController::ParameterKind kind) const;
+  void write(std::size_t parameter, float value);
   [[nodiscard]] const AnimationClip* clip() const;
-  [[nodiscard]] bool exit_time_reached() const;
+  void enter(std::size_t state);
+  void step();
+  [[nodiscard]] bool play_ended(const AnimationClip& clip);
+  [[nodiscard]] double play_ends_after(const AnimationClip& clip) const;
   void show_frame();
+  void show(const Sprite& frame);
 
   std::shared_ptr<const AnimatorController> controller_;
   std::vector<float> values_;  // by parameter; a boolean is 0 or 1
-  std::size_t state_;
-  double state_time_ = 0;        // seconds in the current state
-  bool loop_completed_ = false;  // the last advance completed a loop of a looping clip
-  std::size_t slot_ = 0;         // place in AnimationSystem's list
+  std::size_t state_ = 0;
+  double state_time_ = 0;  // seconds in the current state
+  // Until the state time reaches this, an advance changes nothing but the time: no frame, no exit
+  // time, no condition. Writes and transitions set it to -infinity, so that the next one looks.
+  double quiet_until_ = 0;
+  double loops_ = 0;               // plays completed of a looping clip that waits for its exit
+  const Sprite* shown_ = nullptr;  // the frame last given to the sprite renderer
+  std::size_t slot_ = 0;           // place in AnimationSystem's list
   friend class AnimationSystem;
 };
 

@@ -45,6 +45,8 @@ AnimatorController& AnimatorController::add_state(std::string name, AnimationCli
     return *this;
   }
   states_.push_back({std::move(name), std::move(clip)});
+  outgoing_.emplace_back();
+  for (std::size_t t = 0; t < transitions_.size(); ++t) offer(t, states_.size() - 1);
   return *this;
 }
 
@@ -101,7 +103,17 @@ AnimatorController& AnimatorController::add_transition_at(
     transition.conditions.push_back({parameter, c.test, c.threshold});
   }
   transitions_.push_back(std::move(transition));
+  for (std::size_t state = 0; state < states_.size(); ++state)
+    offer(transitions_.size() - 1, state);
   return *this;
+}
+
+void AnimatorController::offer(std::size_t transition, std::size_t state) {
+  const Transition& t = transitions_[transition];
+  // A transition from any state never fires into the state that is already current.
+  if (t.from == kAnyState ? t.to == state : t.from != state) return;
+  outgoing_[state].transitions.push_back(transition);
+  outgoing_[state].exit_time = outgoing_[state].exit_time || t.exit_time;
 }
 
 std::size_t AnimatorController::find_parameter(std::string_view name) const {

@@ -100,6 +100,13 @@ class AnimatorController {
   [[nodiscard]] const std::vector<Transition>& transitions() const { return transitions_; }
   /// The default state's position in states(); 0 also when there is no state at all.
   [[nodiscard]] std::size_t default_state() const { return default_state_; }
+  /// The transitions that the state can take, as positions in transitions() in the order they
+  /// were added: its own and those from any state that lead elsewhere.
+  [[nodiscard]] std::span<const std::size_t> transitions_from(std::size_t state) const {
+    return outgoing_[state].transitions;
+  }
+  /// True when one of the state's transitions waits for the end of a play of its clip.
+  [[nodiscard]] bool waits_for_exit(std::size_t state) const { return outgoing_[state].exit_time; }
   /// Whether every condition of the transition holds for these parameter values.
   [[nodiscard]] static bool conditions_hold(const Transition& transition,
                                             std::span<const float> values);
@@ -110,10 +117,18 @@ class AnimatorController {
                                         std::string_view to,
                                         const std::vector<AnimatorCondition>& conditions,
                                         ExitTime exit_time);
+  /// Lists the transition among those the state can take, if it is one of them.
+  void offer(std::size_t transition, std::size_t state);
 
   std::vector<Parameter> parameters_;
   std::vector<State> states_;
   std::vector<Transition> transitions_;
+  // By state, kept as transitions are added so that an advance tests only the ones it can take.
+  struct Outgoing {
+    std::vector<std::size_t> transitions;
+    bool exit_time = false;
+  };
+  std::vector<Outgoing> outgoing_;
   std::size_t default_state_ = 0;
 };
 
