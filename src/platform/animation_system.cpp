@@ -7,15 +7,11 @@ namespace kilat {
 namespace {
 
 // Whether the animator steps this frame: enabled, not being removed, its object not being
-// destroyed and active up its parent chain. Read from flags alone, in line, as it runs for every
-// animator every frame.
+// destroyed and active (an answer the object keeps until some active flag changes).
 bool steps(const Animator& animator) {
   if (!animator.enabled() || animator.removal_pending()) return false;
   const GameObject& object = animator.object();
-  if (object.destroy_pending()) return false;
-  for (const GameObject* o = &object; o != nullptr; o = o->parent())
-    if (!o->active_self()) return false;
-  return true;
+  return !object.destroy_pending() && object.active();
 }
 
 }  // namespace
