@@ -1,6 +1,7 @@
 #include "platform/audio_system.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -65,6 +66,8 @@ void AudioSystem::play(AudioPlayer& player) {
   if (player.voice_ < 0) {
     player.voice_ = take_voice();
     ++playing_;
+  } else {
+    unlink(player.voice_);
   }
   Voice& v = voices_[static_cast<std::size_t>(player.voice_)];
   v.player = &player;
@@ -74,6 +77,7 @@ void AudioSystem::play(AudioPlayer& player) {
   v.loop = player.loop;
   v.serial = next_serial_++;
   v.sync = Sync::Start;
+  link_newest(player.voice_);
 }
 
 void AudioSystem::stop(AudioPlayer& player) {
@@ -84,6 +88,9 @@ void AudioSystem::stop(AudioPlayer& player) {
 }
 
 void AudioSystem::release(Voice& voice) {
+  const int index = index_of(voice);
+  unlink(index);
+  free_voices_ |= std::uint64_t{1} << index;
   voice.player->voice_ = -1;
   voice.player = nullptr;
   voice.clip.reset();
@@ -91,19 +98,63 @@ void AudioSystem::release(Voice& voice) {
 }
 
 int AudioSystem::take_voice() {
-  // A free voice, else the oldest sound that does not loop, else the oldest loop: music and
-  // charging loops outlast a burst of short effects.
-  int oldest_shot = -1;
-  int oldest_loop = -1;
-  for (int i = 0; i < kMaxVoices; ++i) {
-    const Voice& v = voices_[static_cast<std::size_t>(i)];
-    if (v.player == nullptr) return i;
-    int& oldest = v.loop ? oldest_loop : oldest_shot;
-    if (oldest < 0 || v.serial < voices_[static_cast<std::size_t>(oldest)].serial) oldest = i;
+  // The lowest free voice, else the oldest sound that does not loop, else the oldest loop: music
+  // and charging loops outlast a burst of short effects.
+  if (free_voices_ == 0) {
+    const int victim = oldest_[0] >= 0 ? oldest_[0] : oldest_[1];
+    release(voices_[static_cast<std::size_t>(victim)]);
   }
-  const int victim = oldest_shot >= 0 ? oldest_shot : oldest_loop;
-  release(voices_[static_cast<std::size_t>(victim)]);
-  return victim;
+  const int index = std::countr_zero(free_voices_);
+  free_voices_ &= free_voices_ - 1;
+  return index;
+}
+
+void AudioSystem::link_newest(int voice) {
+  Voice& v = voices_[static_cast<std::size_t>(voice)];
+  const int kind = v.loop ? 1 : 0;
+  v.older = static_cast<std::int8_t>(newest_[kind]);
+  v.newer = -1;
+  if (newest_[kind] >= 0)
+    voices_[static_cast<std::size_t>(newest_[kind])].newer = static_cast<std::int8_t>(voice);
+  else
+    oldest_[kind] = voice;
+  newest_[kind] = voice;
+}
+
+void AudioSystem::link_by_age(int voice) {
+  // Rare (a sound switched into or out of looping while playing), so a walk is fine here.
+  Voice& v = voices_[static_cast<std::size_t>(voice)];
+  const int kind = v.loop ? 1 : 0;
+  int newer = oldest_[kind];
+  while (newer >= 0 && voices_[static_cast<std::size_t>(newer)].serial < v.serial)
+    newer = voices_[static_cast<std::size_t>(newer)].newer;
+  if (newer < 0) {
+    link_newest(voice);
+    return;
+  }
+  Voice& after = voices_[static_cast<std::size_t>(newer)];
+  v.older = after.older;
+  v.newer = static_cast<std::int8_t>(newer);
+  if (after.older >= 0)
+    voices_[static_cast<std::size_t>(after.older)].newer = static_cast<std::int8_t>(voice);
+  else
+    oldest_[kind] = voice;
+  after.older = static_cast<std::int8_t>(voice);
+}
+
+void AudioSystem::unlink(int voice) {
+  Voice& v = voices_[static_cast<std::size_t>(voice)];
+  const int kind = v.loop ? 1 : 0;
+  if (v.older >= 0)
+    voices_[static_cast<std::size_t>(v.older)].newer = v.newer;
+  else
+    oldest_[kind] = v.newer;
+  if (v.newer >= 0)
+    voices_[static_cast<std::size_t>(v.newer)].older = v.older;
+  else
+    newest_[kind] = v.older;
+  v.older = -1;
+  v.newer = -1;
 }
 
 void AudioSystem::advance(float real_seconds) {
@@ -116,8 +167,13 @@ void AudioSystem::advance(float real_seconds) {
     }
     const float volume = std::clamp(player.volume, 0.0f, 1.0f);
     if (volume != v.volume || player.loop != v.loop) {
+      if (player.loop != v.loop) {
+        const int index = index_of(v);
+        unlink(index);
+        v.loop = player.loop;
+        link_by_age(index);
+      }
       v.volume = volume;
-      v.loop = player.loop;
       if (v.sync == Sync::None) v.sync = Sync::Update;
     }
   }

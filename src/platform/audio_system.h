@@ -19,6 +19,7 @@ class AudioSystem {
   /// Players that can play at once; one more steals the voice of the oldest sound, preferring
   /// sounds that do not loop.
   static constexpr int kMaxVoices = Mixer::kVoices;
+  static_assert(kMaxVoices < 64, "free voices are bits of one word");
 
   explicit AudioSystem(World& world);
   AudioSystem(const AudioSystem&) = delete;
@@ -57,14 +58,27 @@ class AudioSystem {
     bool loop = false;
     std::uint64_t serial = 0;  // start order, to steal the oldest
     Sync sync = Sync::None;
+    // Neighbours in the age list of its kind (loops or not), oldest first; -1 at the ends.
+    std::int8_t older = -1;
+    std::int8_t newer = -1;
   };
   int take_voice();
   void release(Voice& voice);
   void hand_over();
+  // Age lists: a steal takes the first of a list, so it never scans the voices.
+  void link_newest(int voice);
+  void link_by_age(int voice);
+  void unlink(int voice);
+  [[nodiscard]] int index_of(const Voice& voice) const {
+    return static_cast<int>(&voice - voices_.data());
+  }
 
   World& world_;
   std::unique_ptr<AudioOutput> output_;
   std::array<Voice, kMaxVoices> voices_{};
+  std::uint64_t free_voices_ = (std::uint64_t{1} << kMaxVoices) - 1;  // bit i: voice i is free
+  std::array<int, 2> oldest_{-1, -1};  // of the age lists, indexed by loop
+  std::array<int, 2> newest_{-1, -1};
   int playing_ = 0;
   std::uint64_t next_serial_ = 1;
   float master_gain_ = 0.8f;
