@@ -91,62 +91,123 @@ RoutineScheduler::~RoutineScheduler() {
 }
 
 void RoutineScheduler::schedule(std::coroutine_handle<> handle, Script& owner, double wake_time) {
-  const Entry entry{wake_time, next_sequence_++, handle, &owner};
-  owner.waiting_routines_.push_back({entry.sequence, handle});
-  if (resuming_) {
+  std::uint32_t index = free_slots_;
+  if (index != RoutineList::kEnd) {
+    free_slots_ = slots_[index].next;
+  } else {
+    index = static_cast<std::uint32_t>(slots_.size());
+    slots_.emplace_back();
+  }
+  const Entry entry{wake_time, next_sequence_++, index};
+  RoutineList& list = owner.waiting_routines_;
+  slots_[index] = Slot{handle, &owner, entry.sequence, list.last, RoutineList::kEnd};
+  if (list.empty())
+    list.first = index;
+  else
+    slots_[list.last].next = index;
+  list.last = index;
+  ++waiting_;
+  if (resuming_)
     held_back_.push_back(
         entry);  // a wait begun while resuming wakes in a later frame at the earliest
+  else
+    enqueue(entry);
+}
+
+void RoutineScheduler::enqueue(const Entry& entry) {
+  if (queue_front_ == queue_.size() || entry.wake >= queue_.back().wake) {
+    queue_.push_back(entry);  // its sequence is the highest yet, so it sorts last
     return;
   }
   heap_.push_back(entry);
   std::push_heap(heap_.begin(), heap_.end(), Later{});
 }
 
+const RoutineScheduler::Entry* RoutineScheduler::earliest(bool& from_queue) const {
+  const Entry* queued = queue_front_ < queue_.size() ? &queue_[queue_front_] : nullptr;
+  const Entry* heaped = heap_.empty() ? nullptr : &heap_.front();
+  from_queue = heaped == nullptr || (queued != nullptr && Later{}(*heaped, *queued));
+  return from_queue ? queued : heaped;
+}
+
+void RoutineScheduler::pop(bool from_queue) {
+  if (!from_queue) {
+    std::pop_heap(heap_.begin(), heap_.end(), Later{});
+    heap_.pop_back();
+    return;
+  }
+  ++queue_front_;
+  if (queue_front_ == queue_.size()) {
+    queue_.clear();
+    queue_front_ = 0;
+  } else if (queue_front_ * 2 >= queue_.size()) {
+    // Drops the consumed half; each entry moves at most once per pass, keeping pops constant.
+    queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(queue_front_));
+    queue_front_ = 0;
+  }
+}
+
+void RoutineScheduler::free_slot(std::uint32_t index) {
+  Slot& slot = slots_[index];
+  slot.owner = nullptr;
+  slot.sequence = Slot::kFree;
+  slot.next = free_slots_;
+  free_slots_ = index;
+  --waiting_;
+}
+
 void RoutineScheduler::resume_due(double now) {
   resuming_ = true;
-  while (!heap_.empty() && heap_.front().wake <= now + kWakeSlack) {
-    std::pop_heap(heap_.begin(), heap_.end(), Later{});
-    const Entry entry = heap_.back();
-    heap_.pop_back();
-    if (!ended_.empty() && ended_.erase(entry.sequence) > 0) continue;
-    // Not ended, so its script is still attached.
-    Script& owner = *entry.owner;
-    std::erase_if(owner.waiting_routines_,
-                  [&](const auto& w) { return w.first == entry.sequence; });
+  bool from_queue = false;
+  for (const Entry* next = earliest(from_queue); next != nullptr && next->wake <= now + kWakeSlack;
+       next = earliest(from_queue)) {
+    const Entry entry = *next;
+    pop(from_queue);
+    Slot& slot = slots_[entry.slot];
+    if (slot.sequence != entry.sequence) continue;  // ended early
+    Script& owner = *slot.owner;
+    const std::coroutine_handle<> handle = slot.handle;
+    RoutineList& list = owner.waiting_routines_;
+    (slot.prev == RoutineList::kEnd ? list.first : slots_[slot.prev].next) = slot.next;
+    (slot.next == RoutineList::kEnd ? list.last : slots_[slot.next].prev) = slot.prev;
+    free_slot(entry.slot);
     if (owner.world().is_gone(owner)) {
-      entry.handle.destroy();  // the routine ends with its script
+      handle.destroy();  // the routine ends with its script
       continue;
     }
-    entry.handle.resume();
+    handle.resume();
   }
   resuming_ = false;
-  for (const Entry& e : held_back_) {
-    heap_.push_back(e);
-    std::push_heap(heap_.begin(), heap_.end(), Later{});
-  }
+  for (const Entry& e : held_back_) enqueue(e);
   held_back_.clear();
 }
 
 void RoutineScheduler::end_routines_of(Script& owner) {
-  for (const auto& [sequence, handle] : owner.waiting_routines_) {
-    ended_.insert(sequence);
+  std::uint32_t index = owner.waiting_routines_.first;
+  owner.waiting_routines_ = {};
+  while (index != RoutineList::kEnd) {
+    const std::uint32_t next = slots_[index].next;
+    const std::coroutine_handle<> handle = slots_[index].handle;
+    free_slot(index);
     handle.destroy();
+    index = next;
   }
-  owner.waiting_routines_.clear();
 }
 
 void RoutineScheduler::clear() {
-  // Destroying a frame may not schedule anything, but take the list first all the same.
-  std::vector<Entry> waiting;
-  waiting.swap(heap_);
-  waiting.insert(waiting.end(), held_back_.begin(), held_back_.end());
+  // Destroying a frame may not schedule anything, but take the slots first all the same.
+  std::vector<Slot> slots;
+  slots.swap(slots_);
+  free_slots_ = RoutineList::kEnd;
+  queue_.clear();
+  queue_front_ = 0;
+  heap_.clear();
   held_back_.clear();
-  for (const Entry& e : waiting) {
-    if (ended_.erase(e.sequence) > 0) continue;
-    e.owner->waiting_routines_.clear();
-    e.handle.destroy();
-  }
-  ended_.clear();
+  waiting_ = 0;
+  for (const Slot& s : slots)
+    if (s.owner != nullptr) s.owner->waiting_routines_ = {};
+  for (const Slot& s : slots)
+    if (s.owner != nullptr) s.handle.destroy();
 }
 
 }  // namespace kilat

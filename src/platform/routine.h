@@ -2,12 +2,11 @@
 // Timed routines: C++20 coroutines bound to the script that started them. The first step runs at
 // once, inside the call that starts the routine; `co_await wait(s)` then sleeps s seconds of scaled
 // time. A routine ends with its script: when the script is removed or its object destroyed, its
-// waiting routines are ended at once and never resume. Waiting costs nothing per frame: the
-// scheduler is a heap ordered by wake-up time, and coroutine frames come from a free-list pool.
+// waiting routines are ended at once and never resume. Waiting costs nothing per frame: only
+// routines that are due are looked at, and coroutine frames come from a free-list pool.
 #include <coroutine>
 #include <cstddef>
 #include <cstdint>
-#include <unordered_set>
 #include <vector>
 
 namespace kilat {
@@ -56,6 +55,14 @@ inline WaitSeconds wait(float seconds) {
   return WaitSeconds{seconds};
 }
 
+/// The waiting routines of one script: a list through the scheduler's slots.
+struct RoutineList {
+  static constexpr std::uint32_t kEnd = UINT32_MAX;
+  std::uint32_t first = kEnd;
+  std::uint32_t last = kEnd;
+  [[nodiscard]] bool empty() const { return first == kEnd; }
+};
+
 /// The wake-up queue of one world.
 class RoutineScheduler {
  public:
@@ -74,16 +81,23 @@ class RoutineScheduler {
   void end_routines_of(Script& owner);
   /// Ends every waiting routine.
   void clear();
-  [[nodiscard]] std::size_t waiting() const {
-    return heap_.size() + held_back_.size() - ended_.size();
-  }
+  [[nodiscard]] std::size_t waiting() const { return waiting_; }
 
  private:
+  // A waiting routine. Its queue entry finds it by index and knows it by sequence: a routine
+  // ended early frees its slot, and the entry, no longer matching, is dropped when it comes up.
+  struct Slot {
+    static constexpr std::uint64_t kFree = UINT64_MAX;
+    std::coroutine_handle<> handle;
+    Script* owner = nullptr;
+    std::uint64_t sequence = kFree;
+    std::uint32_t prev = RoutineList::kEnd;  // in the owner's list
+    std::uint32_t next = RoutineList::kEnd;  // in the owner's list, or the next free slot
+  };
   struct Entry {
     double wake;
     std::uint64_t sequence;
-    std::coroutine_handle<> handle;
-    Script* owner;
+    std::uint32_t slot;
   };
   // A type rather than a function pointer, so the heap's compares inline.
   struct Later {
@@ -91,9 +105,21 @@ class RoutineScheduler {
       return a.wake != b.wake ? a.wake > b.wake : a.sequence > b.sequence;
     }
   };
+  void enqueue(const Entry& entry);
+  /// The earliest entry, or nullptr; `from_queue` tells where it is.
+  const Entry* earliest(bool& from_queue) const;
+  void pop(bool from_queue);
+  void free_slot(std::uint32_t index);
+
+  std::vector<Slot> slots_;
+  std::uint32_t free_slots_ = RoutineList::kEnd;
+  // Waits come mostly in wake order (the same wait started every frame): those go to the back
+  // of a queue at no cost; the rest go to a heap, and the earlier of the two fronts wakes first.
+  std::vector<Entry> queue_;
+  std::size_t queue_front_ = 0;
   std::vector<Entry> heap_;
   std::vector<Entry> held_back_;
-  std::unordered_set<std::uint64_t> ended_;  // entries still queued whose routine was ended
+  std::size_t waiting_ = 0;
   std::uint64_t next_sequence_ = 0;
   bool resuming_ = false;
 };

@@ -58,7 +58,7 @@ class Script : public Component {
  private:
   bool started_ = false;
   std::uint8_t handlers_ = 0;  // handlers bits of the calls it overrides
-  std::vector<std::pair<std::uint64_t, std::coroutine_handle<>>> waiting_routines_;
+  RoutineList waiting_routines_;
   friend class World;
   friend class RoutineScheduler;
   friend class GameObject;
