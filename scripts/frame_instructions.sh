@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Instructions per frame of a headless run, counted by valgrind's callgrind: exact from run to
+# run, so two builds can be compared on a busy machine where timings wander.
+#
+#   bash scripts/frame_instructions.sh                          # bench_light and bench_heavy
+#   FRAMES=600 bash scripts/frame_instructions.sh --scene game_level
+#   KILAT=/tmp/old/kilat bash scripts/frame_instructions.sh --scene bench_heavy
+#
+# Counts everything the application's frame does (input, the world's phases, drawing when
+# --draw is given, the end-of-frame destruction), from the first frame on; start-up is left out.
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+KILAT="${KILAT:-$ROOT/build/kilat}"
+FRAMES="${FRAMES:-1200}"
+command -v valgrind >/dev/null || { echo "needs valgrind (apt-get install valgrind)" >&2; exit 2; }
+[ -x "$KILAT" ] || { echo "no $KILAT: build first" >&2; exit 2; }
+
+count() {
+  local out
+  out="$(mktemp)"
+  valgrind --tool=callgrind --callgrind-out-file="$out" --collect-atstart=no \
+    --toggle-collect='kilat::(anonymous namespace)::Run::frame(float)' \
+    "$KILAT" --headless --frames "$FRAMES" "$@" >/dev/null 2>&1
+  local report total
+  report="$(callgrind_annotate "$out" 2>/dev/null)"
+  total="$(awk '/PROGRAM TOTALS/ {gsub(",", "", $1); print $1}' <<<"$report" | head -n1)"
+  rm -f "$out"
+  echo "$* : $((total / FRAMES)) instructions per frame over $FRAMES frames"
+}
+
+if [ $# -gt 0 ]; then
+  count "$@"
+else
+  count --scene bench_light &
+  count --scene bench_heavy &
+  wait
+fi
