@@ -23,18 +23,22 @@ struct AnimationClip {
   /// frame otherwise.
   [[nodiscard]] std::size_t frame_at(double seconds) const {
     if (frames.empty() || !(fps > 0) || !(seconds > 0)) return 0;
-    const auto n = static_cast<std::size_t>(frames_begun(seconds));
-    return loop ? n % frames.size() : std::min(n, frames.size() - 1);
+    return frame_of(frames_begun(seconds));
   }
-  /// A time a little before frame_at next changes after `seconds` (infinity when it never does):
-  /// until then it gives the frame it gives at `seconds`.
-  [[nodiscard]] double frame_holds_until(double seconds) const {
-    if (frames.size() < 2 || !(fps > 0)) return std::numeric_limits<double>::infinity();
+  struct Span {
+    std::size_t frame;
+    double holds_until;
+  };
+  /// frame_at(seconds), and a time a little before it next changes (infinity when it never does):
+  /// until then it gives that frame.
+  [[nodiscard]] Span frame_span(double seconds) const {
+    constexpr double kNever = std::numeric_limits<double>::infinity();
+    if (frames.empty() || !(fps > 0)) return {0, kNever};
     const double begun = seconds > 0 ? frames_begun(seconds) : 0.0;
-    if (!loop && begun + 1 >= static_cast<double>(frames.size()))
-      return std::numeric_limits<double>::infinity();
+    const std::size_t frame = frame_of(begun);
+    if (frames.size() < 2 || (!loop && frame == frames.size() - 1)) return {frame, kNever};
     // The margin, a thousandth of a frame, is far above the rounding of the product.
-    return (begun + 1 - 1e-3) / fps;
+    return {frame, (begun + 1 - 1e-3) / fps};
   }
 
  private:
@@ -42,6 +46,10 @@ struct AnimationClip {
   // after frame times have been summed.
   [[nodiscard]] double frames_begun(double seconds) const {
     return std::floor(seconds * fps + 1e-6);
+  }
+  [[nodiscard]] std::size_t frame_of(double begun) const {
+    const auto n = static_cast<std::size_t>(begun);
+    return loop ? n % frames.size() : std::min(n, frames.size() - 1);
   }
 };
 

@@ -133,8 +133,9 @@ void Animator::step() {
     quiet_until_ = kNever;
     return;
   }
-  show(c.frames[c.frame_at(state_time_)]);
-  quiet_until_ = c.frame_holds_until(state_time_);
+  const AnimationClip::Span span = c.frame_span(state_time_);
+  show(c.frames[span.frame]);
+  quiet_until_ = span.holds_until;
   if (waits && !ended) quiet_until_ = std::min(quiet_until_, play_ends_after(c));
   // Without a renderer to show it yet, look again next time.
   if (shown_ == nullptr) quiet_until_ = -kNever;
