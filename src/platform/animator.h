@@ -1,7 +1,8 @@
 #pragma once
 // The animation controller of one scene object: it plays a shared AnimatorController with its own
 // parameter values, current state and clip time, and shows the current frame in the object's
-// SpriteRenderer. AnimationSystem advances it after the tweens of each frame, in scaled time: at
+// SpriteRenderer, writing the sprite when the frame changes (a script's touch to the sprite lasts
+// until then). AnimationSystem advances it after the tweens of each frame, in scaled time: at
 // time scale 0 it still takes transitions, but its clip stands still.
 #include <cstddef>
 #include <memory>
