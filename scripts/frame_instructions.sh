@@ -20,7 +20,7 @@ count() {
   local out
   out="$(mktemp)"
   valgrind --tool=callgrind --callgrind-out-file="$out" --collect-atstart=no \
-    --toggle-collect='kilat::(anonymous namespace)::Run::frame(float)' \
+    --toggle-collect='kilat::(anonymous namespace)::Run::frame(float)*' \
     "$KILAT" --headless --frames "$FRAMES" "$@" >/dev/null 2>&1
   local report total
   report="$(callgrind_annotate "$out" 2>/dev/null)"
