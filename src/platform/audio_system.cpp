@@ -88,12 +88,15 @@ void AudioSystem::stop(AudioPlayer& player) {
 }
 
 void AudioSystem::release(Voice& voice) {
-  const int index = index_of(voice);
-  unlink(index);
-  free_voices_ |= std::uint64_t{1} << index;
+  vacate(voice);
+  free_voices_ |= std::uint64_t{1} << index_of(voice);
+  voice.clip.reset();
+}
+
+void AudioSystem::vacate(Voice& voice) {
+  unlink(index_of(voice));
   voice.player->voice_ = -1;
   voice.player = nullptr;
-  voice.clip.reset();
   --playing_;
 }
 
@@ -102,7 +105,8 @@ int AudioSystem::take_voice() {
   // and charging loops outlast a burst of short effects.
   if (free_voices_ == 0) {
     const int victim = oldest_[0] >= 0 ? oldest_[0] : oldest_[1];
-    release(voices_[static_cast<std::size_t>(victim)]);
+    vacate(voices_[static_cast<std::size_t>(victim)]);  // keeps its clip: most often the next one
+    return victim;
   }
   const int index = std::countr_zero(free_voices_);
   free_voices_ &= free_voices_ - 1;

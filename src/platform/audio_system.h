@@ -63,7 +63,10 @@ class AudioSystem {
     std::int8_t newer = -1;
   };
   int take_voice();
+  /// Frees a voice and drops its clip.
   void release(Voice& voice);
+  /// Takes a voice from its player, to be given straight to another.
+  void vacate(Voice& voice);
   void hand_over();
   // Age lists: a steal takes the first of a list, so it never scans the voices.
   void link_newest(int voice);

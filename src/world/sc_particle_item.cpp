@@ -17,7 +17,7 @@ void sc_particle_item::frame_step() {
 
 Routine sc_particle_item::ikuti_hero() {
   co_await wait(0.8f);
-  const Vec3 towards = (find(objects::kHero)->position() - object().position()).normalized();
+  const Vec3 towards = (hero_.get(world()).position() - object().position()).normalized();
   object().translate_world(towards * (8 * time().delta_time));
   soGetSouls->clip = getSoulClip;
   soGetSouls->play();

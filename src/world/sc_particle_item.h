@@ -2,7 +2,9 @@
 // A soul pickup: rests 0.8 s, then flies at the hero at 8 units per second and, touching the
 // object "hero", adds a soul and vanishes.
 #include "platform/audio_clip.h"
+#include "platform/kept_find.h"
 #include "platform/script.h"
+#include "state/names.h"
 
 namespace kilat {
 class AudioPlayer;
@@ -25,4 +27,5 @@ class sc_particle_item : public kilat::Script {
   void touch(const kilat::Contact& contact);
 
   bool statJalan = false;
+  kilat::KeptFind hero_{objects::kHero};  // every pickup asks for the hero every frame
 };
