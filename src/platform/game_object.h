@@ -176,6 +176,8 @@ class GameObject {
   int layer_ = 0;
   bool active_ = true;
   bool destroy_pending_ = false;
+  bool retired_ = false;           // detached at this frame's end, about to be freed
+  bool retired_children_ = false;  // its children list was swept of retired ones this sweep
   bool survives_scene_load_ = false;
   GameObject* parent_ = nullptr;
   std::vector<GameObject*> children_;

@@ -94,20 +94,52 @@ void World::mark_destroyed(GameObject& object) {
   for (GameObject* child : object.children_) mark_destroyed(*child);
 }
 
-void World::destroy_now(GameObject& object) {
-  // Children first, so that no component outlives the object above it.
-  while (!object.children_.empty()) destroy_now(*object.children_.back());
+void World::retire(GameObject& object) {
+  // Children first, the last one first, so that no component outlives the object above it.
+  for (std::size_t i = object.children_.size(); i-- > 0;) retire(*object.children_[i]);
   for (auto it = object.components_.rbegin(); it != object.components_.rend(); ++it)
     (*it)->on_detach();
-  if (object.parent_ != nullptr) std::erase(object.parent_->children_, &object);
-  unindex_name(object);
-  unindex_tag(object);
-  Slot& slot = slots_[object.index_];
-  ++slot.generation;
-  if (slot.generation == 0) slot.generation = 1;  // 0 means "empty handle"
-  free_slots_.push_back(object.index_);
-  --live_objects_;
-  slot.object.reset();
+  object.retired_ = true;
+  retired_.push_back(&object);
+}
+
+void World::release_retired() {
+  if (retired_.empty()) return;
+  // Each list that held retired objects is swept once: hundreds of pickups going in one frame
+  // would otherwise each search their siblings and their namesakes.
+  auto retired = [](const GameObject* o) { return o->retired_; };
+  for (GameObject* o : retired_) {
+    GameObject* parent = o->parent_;
+    if (parent != nullptr && !parent->retired_ && !parent->retired_children_) {
+      parent->retired_children_ = true;
+      std::erase_if(parent->children_, retired);
+    }
+  }
+  auto sweep_index = [&](NameIndex& index, std::string GameObject::*key) {
+    swept_.clear();  // the few names already swept
+    for (GameObject* o : retired_) {
+      const std::string& name = o->*key;
+      if (std::find(swept_.begin(), swept_.end(), name) != swept_.end()) continue;
+      swept_.push_back(name);
+      auto it = index.find(name);
+      if (it == index.end()) continue;
+      std::erase_if(it->second, retired);
+      if (it->second.empty()) index.erase(it);
+    }
+  };
+  sweep_index(by_name_, &GameObject::name_);
+  sweep_index(by_tag_, &GameObject::tag_);
+  std::vector<GameObject*> going;
+  going.swap(retired_);
+  for (GameObject* o : going) {
+    if (o->parent_ != nullptr) o->parent_->retired_children_ = false;
+    Slot& slot = slots_[o->index_];
+    ++slot.generation;
+    if (slot.generation == 0) slot.generation = 1;  // 0 means "empty handle"
+    free_slots_.push_back(o->index_);
+    --live_objects_;
+    slot.object.reset();
+  }
 }
 
 void World::sweep_components() {
@@ -139,8 +171,9 @@ void World::sweep_components() {
     bool below_marked = false;
     for (const GameObject* p = o->parent_; p != nullptr && !below_marked; p = p->parent_)
       below_marked = p->destroy_pending_;
-    if (!below_marked) destroy_now(*o);
+    if (!below_marked) retire(*o);
   }
+  release_retired();
 }
 
 // ---------------------------------------------------------------- lookups

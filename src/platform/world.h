@@ -186,7 +186,10 @@ class World {
   void physics_phase();
   void frame_phase();
   void mark_destroyed(GameObject& object);
-  void destroy_now(GameObject& object);
+  // Detaches the object's components and those below it; release_retired then takes them out
+  // of every list and frees them.
+  void retire(GameObject& object);
+  void release_retired();
   void sweep_components();
   void perform_scene_load(const std::string& name);
   void index_name(GameObject& object);
@@ -203,6 +206,8 @@ class World {
   std::vector<std::uint32_t> free_slots_;
   std::size_t live_objects_ = 0;
   std::uint64_t next_serial_ = 0;
+  std::vector<GameObject*> retired_;  // detached this sweep, freed at its end
+  std::vector<std::string_view> swept_;
   std::uint64_t activity_epoch_ = 1;  // bumped whenever an active flag or a parent changes
   int pose_memos_ = 0;                // open PoseMemo scopes
   std::uint64_t pose_epoch_ = 0;      // bumped by each opening and forget()

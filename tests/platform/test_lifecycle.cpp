@@ -205,6 +205,41 @@ TEST_F(LifecycleTest, AnObjectPutUnderADestroyedParentGoesWithItAndNothingOfItRu
   EXPECT_TRUE(world.find_all_scripts<Recorder>().empty());
 }
 
+// Many namesakes and siblings going in one frame: the rest keep their order, the lookups by name
+// and by tag find the right survivors, and nothing of the gone remains anywhere.
+TEST_F(LifecycleTest, ManyGoingAtOnceLeaveTheRestInOrderAndFindable) {
+  GameObject& parent = world.create_object("parent");
+  std::vector<GameObject*> kids;
+  for (int i = 0; i < 12; ++i) {
+    GameObject& kid = world.create_object("soul", &parent);
+    kid.set_tag(i % 3 == 0 ? "keep" : "drop");
+    world.create_object("spark", &kid);
+    kids.push_back(&kid);
+  }
+  std::vector<Obj> kept;
+  for (int i = 0; i < 12; ++i) {
+    if (i % 3 == 0) {
+      kept.emplace_back(*kids[i]);
+    } else {
+      world.destroy(Obj(*kids[i]));
+    }
+  }
+  const Obj first_gone(*kids[1]);
+  kids[0]->set_active(false);  // the first namesake left is inactive: find passes it by
+  world.step(kFrame);
+  EXPECT_EQ(first_gone.get(), nullptr);
+  ASSERT_EQ(parent.child_count(), kept.size());
+  for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_EQ(&parent.child(i), kept[i].get());
+  EXPECT_EQ(world.find("soul").get(), kept[1].get());
+  EXPECT_EQ(world.find_all_with_tag("keep").size(), 3u);  // the inactive one is not listed
+  EXPECT_TRUE(world.find_all_with_tag("drop").empty());
+  EXPECT_EQ(world.object_count(), 1u + 2 * kept.size());
+  world.destroy(Obj(parent));
+  world.step(kFrame);
+  EXPECT_EQ(world.object_count(), 0u);
+  EXPECT_EQ(world.find("spark").get(), nullptr);
+}
+
 TEST_F(LifecycleTest, HandlesOfReusedSlotsStayStale) {
   Obj first = world.create_object("first");
   world.destroy(first);
