@@ -11,24 +11,14 @@
 #include "platform/sprite_renderer.h"
 #include "platform/world.h"
 #include "support/log_capture.h"
+#include "support/marked_clip.h"
 
 namespace kilat {
 namespace {
 
 using testing::kFrame;
 
-/// A clip whose frames are told apart by their source rectangle's x.
-AnimationClip clip(int frames, float fps, bool loop, float mark = 0) {
-  AnimationClip c;
-  c.fps = fps;
-  c.loop = loop;
-  for (int i = 0; i < frames; ++i) {
-    Sprite s;
-    s.source = {mark + static_cast<float>(i), 0, 1, 1};
-    c.frames.push_back(s);
-  }
-  return c;
-}
+using testing::marked_clip;
 
 class AnimatorTest : public ::testing::Test {
  protected:
@@ -46,12 +36,12 @@ std::shared_ptr<AnimatorController> hero_controller() {
       .add_bool("stat_sentuh_tanah", true)
       .add_bool("stat_mati")
       .add_float("hero_velocity")
-      .add_state("idle", clip(2, 10, true))
-      .add_state("lari", clip(6, 12, true))
-      .add_state("naik", clip(2, 10, true))
-      .add_state("turun", clip(2, 10, true))
-      .add_state("mati", clip(5, 10, false))
-      .add_state("tergeletak", clip(1, 10, false))
+      .add_state("idle", marked_clip(2, 10, true))
+      .add_state("lari", marked_clip(6, 12, true))
+      .add_state("naik", marked_clip(2, 10, true))
+      .add_state("turun", marked_clip(2, 10, true))
+      .add_state("mati", marked_clip(5, 10, false))
+      .add_state("tergeletak", marked_clip(1, 10, false))
       .add_transition_from_any("mati", {AnimatorCondition::is_true("stat_mati")})
       .add_transition("mati", "tergeletak", {}, ExitTime::On)
       .add_transition("idle", "lari", {AnimatorCondition::is_true("stat_lari")})
@@ -111,10 +101,10 @@ TEST_F(AnimatorTest, TransitionsFollowBooleanAndNumberConditions) {
 TEST_F(AnimatorTest, TakesOneTransitionPerAdvanceInDeclarationOrder) {
   auto c = std::make_shared<AnimatorController>();
   c->add_bool("go", true)
-      .add_state("a", clip(1, 10, true))
-      .add_state("b", clip(1, 10, true))
-      .add_state("c", clip(1, 10, true))
-      .add_state("d", clip(1, 10, true))
+      .add_state("a", marked_clip(1, 10, true))
+      .add_state("b", marked_clip(1, 10, true))
+      .add_state("c", marked_clip(1, 10, true))
+      .add_state("d", marked_clip(1, 10, true))
       .add_transition("a", "b", {AnimatorCondition::is_true("go")})
       .add_transition("a", "d", {AnimatorCondition::is_true("go")})
       .add_transition("b", "c");
@@ -143,9 +133,9 @@ TEST_F(AnimatorTest, ExitTimeWaitsForANonLoopingClipToEnd) {
 TEST_F(AnimatorTest, ExitTimeStaysOpenAfterTheEndAndWaitsForLoopsToComplete) {
   auto c = std::make_shared<AnimatorController>();
   c->add_bool("next")
-      .add_state("once", clip(4, 10, false))
-      .add_state("loop", clip(4, 10, true))
-      .add_state("done", clip(1, 10, true))
+      .add_state("once", marked_clip(4, 10, false))
+      .add_state("loop", marked_clip(4, 10, true))
+      .add_state("done", marked_clip(1, 10, true))
       .add_transition("once", "loop", {AnimatorCondition::is_true("next")}, ExitTime::On)
       .add_transition("loop", "done", {AnimatorCondition::is_false("next")}, ExitTime::On);
   Animator& a = attach(c);
@@ -191,7 +181,7 @@ TEST_F(AnimatorTest, AnyStateTransitionDoesNotRestartTheCurrentState) {
 
 TEST_F(AnimatorTest, SelectsFramesByTimeAndRateLoopingOrHeld) {
   auto c = std::make_shared<AnimatorController>();
-  c->add_state("loop", clip(4, 10, true)).add_state("held", clip(4, 10, false));
+  c->add_state("loop", marked_clip(4, 10, true)).add_state("held", marked_clip(4, 10, false));
   auto held = std::make_shared<AnimatorController>(*c);
   held->set_default_state("held");
   Animator& looping = attach(c);
@@ -215,8 +205,8 @@ TEST_F(AnimatorTest, SelectsFramesByTimeAndRateLoopingOrHeld) {
 TEST_F(AnimatorTest, WritesTheFrameIntoTheSpriteRenderer) {
   auto c = std::make_shared<AnimatorController>();
   c->add_bool("hit")
-      .add_state("walk", clip(3, 10, true, 1))
-      .add_state("hurt", clip(2, 10, true, 100))
+      .add_state("walk", marked_clip(3, 10, true, 1))
+      .add_state("hurt", marked_clip(2, 10, true, 100))
       .add_transition("walk", "hurt", {AnimatorCondition::is_true("hit")});
   GameObject& bear = world.create_object("bear");
   auto& renderer = bear.add<SpriteRenderer>();
@@ -283,9 +273,9 @@ TEST_F(AnimatorTest, BuildMistakesAreLoggedAndLeftOut) {
   c->add_bool("flag")
       .add_bool("flag", true)
       .add_float("speed")
-      .add_state("a", clip(1, 10, true))
-      .add_state("b", clip(1, 10, true))
-      .add_state("a", clip(3, 10, true))
+      .add_state("a", marked_clip(1, 10, true))
+      .add_state("b", marked_clip(1, 10, true))
+      .add_state("a", marked_clip(3, 10, true))
       .set_default_state("nowhere")
       .add_transition("a", "nowhere")
       .add_transition("nowhere", "b")

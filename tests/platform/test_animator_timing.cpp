@@ -14,24 +14,14 @@
 #include "platform/sprite_renderer.h"
 #include "platform/world.h"
 #include "support/log_capture.h"
+#include "support/marked_clip.h"
 
 namespace kilat {
 namespace {
 
 using testing::kFrame;
 
-/// A clip whose frames are told apart by their source rectangle's x: mark, mark + 1, ...
-AnimationClip clip(int frames, float fps, bool loop, float mark = 0) {
-  AnimationClip c;
-  c.fps = fps;
-  c.loop = loop;
-  for (int i = 0; i < frames; ++i) {
-    Sprite s;
-    s.source = {mark + static_cast<float>(i), 0, 1, 1};
-    c.frames.push_back(s);
-  }
-  return c;
-}
+using testing::marked_clip;
 
 std::shared_ptr<AnimatorController> one_state(const AnimationClip& c) {
   auto controller = std::make_shared<AnimatorController>();
@@ -77,7 +67,7 @@ TEST_F(AnimatorTimingTest, RendererShowsTheFrameOfTheMomentEveryFrame) {
     World w;
     GameObject& o = w.create_object("animated");
     auto& r = o.add<SpriteRenderer>();
-    Animator& a = o.add<Animator>(one_state(clip(k.frames, k.fps, k.loop)));
+    Animator& a = o.add<Animator>(one_state(marked_clip(k.frames, k.fps, k.loop)));
     w.time().time_scale = k.time_scale;
     double t = 0;
     for (int i = 1; i <= 900; ++i) {
@@ -93,7 +83,7 @@ TEST_F(AnimatorTimingTest, RendererShowsTheFrameOfTheMomentEveryFrame) {
 }
 
 TEST_F(AnimatorTimingTest, TheSpriteIsWrittenOnlyWhenTheFrameChanges) {
-  Animated bat = animated(one_state(clip(3, 10, true, 1)));
+  Animated bat = animated(one_state(marked_clip(3, 10, true, 1)));
   steps(2);
   bat.renderer.sprite.source.y = 7;  // a script's own touch, left alone while the frame holds
   steps(3);
@@ -106,7 +96,7 @@ TEST_F(AnimatorTimingTest, TheSpriteIsWrittenOnlyWhenTheFrameChanges) {
 
 TEST_F(AnimatorTimingTest, ARendererAddedAfterTheAnimatorGetsTheFrame) {
   GameObject& o = world.create_object("late");
-  o.add<Animator>(one_state(clip(1, 10, false, 5)));  // one frame: it never changes
+  o.add<Animator>(one_state(marked_clip(1, 10, false, 5)));  // one frame: it never changes
   steps(3);
   auto& r = o.add<SpriteRenderer>();
   world.step(kFrame);
@@ -135,8 +125,8 @@ TEST_F(AnimatorTimingTest, ExitTimeFiresInTheAdvanceThatEndsThePlay) {
     SCOPED_TRACE(k.what);
     auto c = std::make_shared<AnimatorController>();
     c->add_bool("go")
-        .add_state("play", clip(k.frames, k.fps, k.loop))
-        .add_state("after", clip(1, 10, true, 50))
+        .add_state("play", marked_clip(k.frames, k.fps, k.loop))
+        .add_state("after", marked_clip(1, 10, true, 50))
         .add_transition("play", "after", {AnimatorCondition::is_true("go")}, ExitTime::On);
     World w;
     GameObject& o = w.create_object("animated");
@@ -157,9 +147,9 @@ TEST_F(AnimatorTimingTest, AParameterWriteIsSeenInTheNextAdvanceEvenMidFrame) {
   auto c = std::make_shared<AnimatorController>();
   c->add_bool("hit")
       .add_float("speed")
-      .add_state("walk", clip(3, 2, true, 1))  // half a second per frame
-      .add_state("hurt", clip(2, 2, true, 100))
-      .add_state("run", clip(2, 2, true, 200))
+      .add_state("walk", marked_clip(3, 2, true, 1))  // half a second per frame
+      .add_state("hurt", marked_clip(2, 2, true, 100))
+      .add_state("run", marked_clip(2, 2, true, 200))
       .add_transition("walk", "hurt", {AnimatorCondition::is_true("hit")})
       .add_transition("hurt", "walk", {AnimatorCondition::is_false("hit")})
       .add_transition("walk", "run", {AnimatorCondition::greater("speed", 3)});
@@ -206,8 +196,8 @@ TEST_F(AnimatorTimingTest, ASwitchedOffAnimatorResumesWhereItStood) {
     GameObject& chunk = w.create_object("chunk");
     GameObject& o = w.create_object("bat", &chunk);
     auto& r = o.add<SpriteRenderer>();
-    auto c = one_state(clip(4, 10, true));
-    c->add_bool("dead").add_state("dead", clip(1, 10, true, 9));
+    auto c = one_state(marked_clip(4, 10, true));
+    c->add_bool("dead").add_state("dead", marked_clip(1, 10, true, 9));
     c->add_transition("main", "dead", {AnimatorCondition::is_true("dead")});
     Animator& a = o.add<Animator>(c);
     for (int i = 0; i < 9; ++i) w.step(kFrame);  // 0.15 s: frame 1, halfway to frame 2
@@ -235,7 +225,7 @@ TEST_F(AnimatorTimingTest, ASwitchedOffAnimatorResumesWhereItStood) {
 }
 
 TEST_F(AnimatorTimingTest, AnAnimatorRemovedThisFrameNoLongerAdvances) {
-  Animated bat = animated(one_state(clip(3, 10, true, 1)));
+  Animated bat = animated(one_state(marked_clip(3, 10, true, 1)));
   steps(5);
   world.destroy(bat.animator);
   world.step(kFrame);  // 0.1 s, but the animator is on its way out
@@ -255,9 +245,9 @@ TEST_F(AnimatorTimingTest, TransitionsFromAnyStateAndOwnOnesKeepTheirOrder) {
     SCOPED_TRACE(k.what);
     auto c = std::make_shared<AnimatorController>();
     c->add_bool("go", true)
-        .add_state("start", clip(1, 10, true))
-        .add_state("by_any", clip(1, 10, true))
-        .add_state("by_own", clip(1, 10, true));
+        .add_state("start", marked_clip(1, 10, true))
+        .add_state("by_any", marked_clip(1, 10, true))
+        .add_state("by_own", marked_clip(1, 10, true));
     const auto any = [&] {
       c->add_transition_from_any("by_any", {AnimatorCondition::is_true("go")});
     };
@@ -281,9 +271,9 @@ TEST_F(AnimatorTimingTest, TransitionsFromAnyStateAndOwnOnesKeepTheirOrder) {
 TEST_F(AnimatorTimingTest, AStateAddedAfterAnAnyStateTransitionCanTakeIt) {
   auto c = std::make_shared<AnimatorController>();
   c->add_bool("dead")
-      .add_state("dead", clip(1, 10, true))
+      .add_state("dead", marked_clip(1, 10, true))
       .add_transition_from_any("dead", {AnimatorCondition::is_true("dead")})
-      .add_state("alive", clip(1, 10, true))
+      .add_state("alive", marked_clip(1, 10, true))
       .set_default_state("alive");
   Animated hero = animated(c);
   steps(3);
