@@ -71,6 +71,9 @@ class Collider : public Component {
   std::uint32_t id_ = 0;   // serial number: orders contact pairs the same way in every run
   std::size_t index_ = 0;  // place in PhysicsWorld's list
   RigidBody* host_ = nullptr;
+  // The other colliders of the same host, so that removing a body visits only its own.
+  Collider* host_prev_ = nullptr;
+  Collider* host_next_ = nullptr;
   b2Body* own_body_ = nullptr;  // the static body of a collider without a host
   std::vector<b2Fixture*> fixtures_;
   ShapePlacement built_at_;
@@ -81,6 +84,12 @@ class Collider : public Component {
   Vec2 own_position_;  // the object's pose the own body was last put at
   float own_angle_ = 0;
   float searched_at_[4] = {};  // its body's transform (p, q) at the last trigger search
+  // Where it sits in its layer's members as of the last sync, and how many touching pairs,
+  // trigger pairs and undelivered events hold it: a removal looks only where it is held.
+  std::size_t member_slot_ = 0;
+  int touch_count_ = 0;
+  int trigger_pair_count_ = 0;
+  int event_count_ = 0;
   friend class PhysicsWorld;
 };
 

@@ -35,6 +35,20 @@ std::uint64_t pair_key(std::uint32_t lower_id, std::uint32_t higher_id) {
   return (static_cast<std::uint64_t>(lower_id) << 32) | higher_id;
 }
 
+// Removes, in one pass keeping the order, the pairs that hold `collider`, telling `each` the
+// other side of every one.
+template <class Pairs, class F>
+void drop_pairs(Pairs& pairs, const Collider& collider, F each) {
+  auto kept = pairs.begin();
+  for (auto& pair : pairs) {
+    if (pair.a == &collider || pair.b == &collider)
+      each(pair.a == &collider ? *pair.b : *pair.a);
+    else
+      *kept++ = pair;
+  }
+  pairs.erase(kept, pairs.end());
+}
+
 // Layer pairs are numbered so that a pair found in one can be carried over without a test.
 int layer_pair_index(int a, int b) {
   return a < b ? a * physics_layers::kCount + b : b * physics_layers::kCount + a;
@@ -167,8 +181,11 @@ void PhysicsWorld::integrate_detached(RigidBody& body, float step_seconds) {
 void PhysicsWorld::gather_members() {
   for (auto& list : members_next_) list.clear();
   for (Collider* collider : colliders_)
-    if (collider->in_play_)
-      members_next_[static_cast<std::size_t>(collider->layer_)].push_back(collider);
+    if (collider->in_play_) {
+      auto& list = members_next_[static_cast<std::size_t>(collider->layer_)];
+      collider->member_slot_ = list.size();
+      list.push_back(collider);
+    }
   present_layers_.clear();
   for (std::size_t layer = 0; layer < members_.size(); ++layer) {
     if (members_next_[layer] != members_[layer]) layers_changed_ |= 1u << layer;
@@ -372,10 +389,15 @@ void PhysicsWorld::find_collisions() {
     if (collider_of(touch.contact->GetFixtureA()) != touch.pair.a) normal = normal * -1.0f;
     queue(World::ContactKind::CollisionBegin, touch.pair, {p.x, p.y}, normal);
   }
+  for (const Pair& pair : touching_) pair.a->touch_count_ = pair.b->touch_count_ = 0;
   touching_.clear();
   for (std::size_t i = 0; i < touch_found_.size(); ++i)
-    if (i == 0 || touch_found_[i - 1].pair.key != touch_found_[i].pair.key)
-      touching_.push_back(touch_found_[i].pair);
+    if (i == 0 || touch_found_[i - 1].pair.key != touch_found_[i].pair.key) {
+      const Pair& pair = touch_found_[i].pair;
+      ++pair.a->touch_count_;
+      ++pair.b->touch_count_;
+      touching_.push_back(pair);
+    }
 }
 
 void PhysicsWorld::gather_parts() {
@@ -383,6 +405,7 @@ void PhysicsWorld::gather_parts() {
     auto& parts = parts_[static_cast<std::size_t>(layer)];
     parts.clear();
     for (Collider* collider : members_[static_cast<std::size_t>(layer)]) {
+      if (collider == nullptr) continue;  // removed since the last sync
       const b2Transform& xf = collider->fixtures_.front()->GetBody()->GetTransform();
       float* at = collider->searched_at_;
       if (at[0] != xf.p.x || at[1] != xf.p.y || at[2] != xf.q.s || at[3] != xf.q.c) {
@@ -484,6 +507,12 @@ void PhysicsWorld::find_triggers() {
       ++was;
     }
   }
+  for (const Pair& pair : trigger_pairs_)
+    pair.a->trigger_pair_count_ = pair.b->trigger_pair_count_ = 0;
+  for (const Pair& pair : trigger_found_) {
+    ++pair.a->trigger_pair_count_;
+    ++pair.b->trigger_pair_count_;
+  }
   trigger_pairs_.swap(trigger_found_);
 }
 
@@ -492,6 +521,8 @@ void PhysicsWorld::queue(World::ContactKind kind, const Pair& pair, Vec2 point, 
   const auto bit = static_cast<std::uint8_t>(1u << static_cast<unsigned>(kind));
   if (!pair.a->object().answers(bit) && !pair.b->object().answers(bit)) return;
   pending_.push_back({kind, pair.a, pair.b, point, normal});
+  ++pair.a->event_count_;
+  ++pair.b->event_count_;
 }
 
 void PhysicsWorld::deliver_contacts() {
@@ -499,11 +530,17 @@ void PhysicsWorld::deliver_contacts() {
   delivering_.swap(pending_);
   for (std::size_t i = 0; i < delivering_.size(); ++i) {
     // Re-read each time: a collider removed meanwhile is cleared from the list.
-    if (delivering_[i].a == nullptr || delivering_[i].b == nullptr) continue;
+    if (delivering_[i].a == nullptr) continue;
     const PendingContact event = delivering_[i];
     deliver_side(event.kind, *event.a, *event.b, event.point, event.normal);
-    if (delivering_[i].a == nullptr || delivering_[i].b == nullptr) continue;
+    if (delivering_[i].a == nullptr) continue;
     deliver_side(event.kind, *event.b, *event.a, event.point, event.normal * -1.0f);
+    // Delivered events are cleared too, so a later removal neither finds nor counts them.
+    PendingContact& done = delivering_[i];
+    if (done.a == nullptr) continue;
+    --done.a->event_count_;
+    --done.b->event_count_;
+    done.a = done.b = nullptr;
   }
   delivering_.clear();
 }
@@ -546,8 +583,8 @@ Collider* PhysicsWorld::overlap_circle(Vec2 centre, float radius, std::uint32_t 
   for (int layer : present_layers_) {
     if ((mask & layer_bit(layer)) == 0) continue;
     for (Collider* collider : members_[static_cast<std::size_t>(layer)]) {
-      if (!detached(*collider) || (found != nullptr && collider->id_ >= found->id_) ||
-          !queryable(*collider))
+      if (collider == nullptr || !detached(*collider) ||
+          (found != nullptr && collider->id_ >= found->id_) || !queryable(*collider))
         continue;
       for (b2Fixture* fixture : collider->fixtures_) {
         const b2Transform& xf = fixture->GetBody()->GetTransform();
@@ -589,7 +626,7 @@ bool PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance, std::uin
   for (int layer : present_layers_) {
     if ((mask & layer_bit(layer)) == 0) continue;
     for (Collider* collider : members_[static_cast<std::size_t>(layer)]) {
-      if (!detached(*collider) || !queryable(*collider)) continue;
+      if (collider == nullptr || !detached(*collider) || !queryable(*collider)) continue;
       for (b2Fixture* fixture : collider->fixtures_) {
         input.maxFraction = found ? hit.fraction : 1.0f;
         b2RayCastOutput out;
@@ -666,9 +703,13 @@ void PhysicsWorld::hold_on_line(RigidBody& body) {
 }
 
 void PhysicsWorld::remove_body(RigidBody& body) {
-  // Its colliders move to the next body up the chain, or become static, before it goes.
-  for (Collider* collider : colliders_)
-    if (collider->host_ == &body) set_host(*collider, host_for(*collider, &body));
+  // Its colliders move to the next body up the chain, or become static, before it goes; in
+  // the order of the collider list, as a walk of that list would meet them.
+  rehosting_.clear();
+  for (Collider* c = body.hosted_; c != nullptr; c = c->host_next_) rehosting_.push_back(c);
+  std::sort(rehosting_.begin(), rehosting_.end(),
+            [](const Collider* x, const Collider* y) { return x->index_ < y->index_; });
+  for (Collider* collider : rehosting_) set_host(*collider, host_for(*collider, &body));
   body.line_ = nullptr;  // Box2D destroys the body's joints with it
   b2_->DestroyBody(body.body_);
   body.body_ = nullptr;
@@ -684,7 +725,7 @@ void PhysicsWorld::add_collider(Collider& collider) {
   collider.index_ = colliders_.size();
   colliders_.push_back(&collider);
   collider.parent_seen_ = collider.object().parent();
-  collider.host_ = host_for(collider, nullptr);
+  link_host(collider, host_for(collider, nullptr));
   collider.needs_build_ = true;
   dirty_ = true;
 }
@@ -693,25 +734,38 @@ void PhysicsWorld::remove_collider(Collider& collider) {
   drop_fixtures(collider);
   if (collider.own_body_ != nullptr) b2_->DestroyBody(collider.own_body_);
   collider.own_body_ = nullptr;
+  link_host(collider, nullptr);
   Collider* last = colliders_.back();
   colliders_[collider.index_] = last;
   last->index_ = collider.index_;
   colliders_.pop_back();
-  if (std::erase(members_[static_cast<std::size_t>(collider.layer_)], &collider) > 0)
+  // Its place in the layer is cleared, not erased: the next sync rebuilds the members anyway.
+  auto& members = members_[static_cast<std::size_t>(collider.layer_)];
+  if (collider.member_slot_ < members.size() && members[collider.member_slot_] == &collider) {
+    members[collider.member_slot_] = nullptr;
     layers_changed_ |= layer_bit(collider.layer_);
-  auto involves = [&](const Pair& p) { return p.a == &collider || p.b == &collider; };
-  std::erase_if(touching_, involves);
-  for (auto* events : {&pending_, &delivering_})
-    for (PendingContact& event : *events)
-      if (event.a == &collider || event.b == &collider) event.a = event.b = nullptr;
+  }
+  if (collider.touch_count_ > 0)
+    drop_pairs(touching_, collider, [](Collider& other) { --other.touch_count_; });
+  if (collider.event_count_ > 0)
+    for (auto* events : {&pending_, &delivering_})
+      for (PendingContact& event : *events)
+        if (event.a == &collider || event.b == &collider) {
+          --(event.a == &collider ? event.b : event.a)->event_count_;
+          event.a = event.b = nullptr;
+        }
+  if (collider.trigger_pair_count_ == 0) return;
   // The other side of a trigger overlap learns of its end now, while this object still exists.
-  std::vector<Collider*> survivors;
-  for (const Pair& p : trigger_pairs_)
-    if (involves(p)) survivors.push_back(p.a == &collider ? p.b : p.a);
-  if (survivors.empty()) return;
-  std::erase_if(trigger_pairs_, involves);
+  // The list is taken out while scripts run, in case one of them removes another collider.
+  std::vector<Collider*> survivors = std::move(survivors_);
+  survivors.clear();
+  drop_pairs(trigger_pairs_, collider, [&](Collider& other) {
+    --other.trigger_pair_count_;
+    survivors.push_back(&other);
+  });
   for (Collider* survivor : survivors)
     deliver_side(World::ContactKind::TriggerEnd, *survivor, collider, {}, {});
+  survivors_ = std::move(survivors);
 }
 
 void PhysicsWorld::set_host(Collider& collider, RigidBody* host) {
@@ -721,8 +775,22 @@ void PhysicsWorld::set_host(Collider& collider, RigidBody* host) {
     b2_->DestroyBody(collider.own_body_);
     collider.own_body_ = nullptr;
   }
-  collider.host_ = host;
+  link_host(collider, host);
   dirty_ = true;
+}
+
+void PhysicsWorld::link_host(Collider& collider, RigidBody* host) {
+  if (RigidBody* old = collider.host_) {
+    (collider.host_prev_ != nullptr ? collider.host_prev_->host_next_ : old->hosted_) =
+        collider.host_next_;
+    if (collider.host_next_ != nullptr) collider.host_next_->host_prev_ = collider.host_prev_;
+  }
+  collider.host_ = host;
+  collider.host_prev_ = nullptr;
+  collider.host_next_ = host != nullptr ? host->hosted_ : nullptr;
+  if (host == nullptr) return;
+  if (host->hosted_ != nullptr) host->hosted_->host_prev_ = &collider;
+  host->hosted_ = &collider;
 }
 
 RigidBody* PhysicsWorld::host_for(const Collider& collider, const RigidBody* excluded) const {

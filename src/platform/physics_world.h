@@ -123,6 +123,7 @@ class PhysicsWorld {
   void gather_members();
   [[nodiscard]] static bool detached(const Collider& collider);
   void set_host(Collider& collider, RigidBody* host);
+  static void link_host(Collider& collider, RigidBody* host);
   void rehost_subtree(GameObject& object);
   [[nodiscard]] RigidBody* host_for(const Collider& collider, const RigidBody* excluded) const;
   [[nodiscard]] bool queryable(const Collider& collider) const;
@@ -154,6 +155,9 @@ class PhysicsWorld {
   std::vector<Touch> touch_found_;
   std::vector<PendingContact> pending_;
   std::vector<PendingContact> delivering_;
+  // Kept between removals for their capacity.
+  std::vector<Collider*> rehosting_;
+  std::vector<Collider*> survivors_;
 };
 
 }  // namespace kilat

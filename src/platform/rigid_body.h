@@ -10,6 +10,8 @@ class b2Joint;
 
 namespace kilat {
 
+class Collider;
+
 class RigidBody : public Component {
  public:
   enum class BodyType { Dynamic, Kinematic, Static };
@@ -73,9 +75,10 @@ class RigidBody : public Component {
 
   // Kept by PhysicsWorld.
   b2Body* body_ = nullptr;
-  b2Joint* line_ = nullptr;  // the joint that holds a vertical-only body on its line
-  std::size_t index_ = 0;    // place in PhysicsWorld's list
-  bool mass_dirty_ = true;   // also: its fixtures changed, so whether it is detached may have
+  b2Joint* line_ = nullptr;     // the joint that holds a vertical-only body on its line
+  Collider* hosted_ = nullptr;  // the first of the colliders it carries, linked through them
+  std::size_t index_ = 0;       // place in PhysicsWorld's list
+  bool mass_dirty_ = true;      // also: its fixtures changed, so whether it is detached may have
   // Not dynamic and carrying only triggers: kept disabled in Box2D, out of its broad phase and
   // islands, so that moving it costs only its pose. Our own trigger search and queries see it.
   bool detached_ = true;
