@@ -181,19 +181,21 @@ void PhysicsWorld::integrate_detached(RigidBody& body, float step_seconds) {
 void PhysicsWorld::gather_members() {
   for (auto& list : members_next_) list.clear();
   for (Collider* collider : colliders_)
-    if (collider->in_play_) {
-      auto& list = members_next_[static_cast<std::size_t>(collider->layer_)];
-      collider->member_slot_ = list.size();
-      list.push_back(collider);
-    }
+    if (collider->in_play_)
+      members_next_[static_cast<std::size_t>(collider->layer_)].push_back(collider);
   present_layers_.clear();
   for (std::size_t layer = 0; layer < members_.size(); ++layer) {
     if (members_next_[layer] != members_[layer]) layers_changed_ |= 1u << layer;
     members_[layer].swap(members_next_[layer]);
     if (members_[layer].empty()) continue;
     present_layers_.push_back(static_cast<int>(layer));
-    triggers_in_layer_[layer] = static_cast<int>(std::count_if(
-        members_[layer].begin(), members_[layer].end(), [](Collider* c) { return c->trigger_; }));
+    const std::vector<Collider*>& members = members_[layer];
+    int triggers = 0;
+    for (std::size_t slot = 0; slot < members.size(); ++slot) {
+      members[slot]->member_slot_ = slot;
+      triggers += members[slot]->trigger_ ? 1 : 0;
+    }
+    triggers_in_layer_[layer] = triggers;
   }
 }
 
@@ -499,19 +501,17 @@ void PhysicsWorld::find_triggers() {
   auto now = trigger_found_.begin();
   while (was != trigger_pairs_.end() || now != trigger_found_.end()) {
     if (now == trigger_found_.end() || (was != trigger_pairs_.end() && was->key < now->key)) {
+      --was->a->trigger_pair_count_;
+      --was->b->trigger_pair_count_;
       queue(World::ContactKind::TriggerEnd, *was++);
     } else if (was == trigger_pairs_.end() || now->key < was->key) {
+      ++now->a->trigger_pair_count_;
+      ++now->b->trigger_pair_count_;
       queue(World::ContactKind::TriggerBegin, *now++);
     } else {
       queue(World::ContactKind::TriggerContinue, *now++);
       ++was;
     }
-  }
-  for (const Pair& pair : trigger_pairs_)
-    pair.a->trigger_pair_count_ = pair.b->trigger_pair_count_ = 0;
-  for (const Pair& pair : trigger_found_) {
-    ++pair.a->trigger_pair_count_;
-    ++pair.b->trigger_pair_count_;
   }
   trigger_pairs_.swap(trigger_found_);
 }
