@@ -63,7 +63,9 @@ bench: build
 
 # clang-tidy with the repo's .clang-tidy over src/; any warning fails.
 tidy: build
-	run-clang-tidy -p $(BUILD) -j $(JOBS) -quiet "$(CURDIR)/src/.*" > $(BUILD)/tidy.log 2>&1 || true
+	# clang does not know GCC's link-time optimisation flags of the optimised build.
+	run-clang-tidy -p $(BUILD) -j $(JOBS) -quiet -extra-arg=-Wno-ignored-optimization-argument \
+	  "$(CURDIR)/src/.*" > $(BUILD)/tidy.log 2>&1 || true
 	@if grep -E 'warning:|error:' $(BUILD)/tidy.log; then echo "clang-tidy: see $(BUILD)/tidy.log"; exit 1; fi
 	@echo "clang-tidy: clean"
 

@@ -116,10 +116,10 @@ int AudioSystem::take_voice() {
 void AudioSystem::link_newest(int voice) {
   Voice& v = voices_[static_cast<std::size_t>(voice)];
   const int kind = v.loop ? 1 : 0;
-  v.older = static_cast<std::int8_t>(newest_[kind]);
+  v.older = static_cast<std::int16_t>(newest_[kind]);
   v.newer = -1;
   if (newest_[kind] >= 0)
-    voices_[static_cast<std::size_t>(newest_[kind])].newer = static_cast<std::int8_t>(voice);
+    voices_[static_cast<std::size_t>(newest_[kind])].newer = static_cast<std::int16_t>(voice);
   else
     oldest_[kind] = voice;
   newest_[kind] = voice;
@@ -138,12 +138,12 @@ void AudioSystem::link_by_age(int voice) {
   }
   Voice& after = voices_[static_cast<std::size_t>(newer)];
   v.older = after.older;
-  v.newer = static_cast<std::int8_t>(newer);
+  v.newer = static_cast<std::int16_t>(newer);
   if (after.older >= 0)
-    voices_[static_cast<std::size_t>(after.older)].newer = static_cast<std::int8_t>(voice);
+    voices_[static_cast<std::size_t>(after.older)].newer = static_cast<std::int16_t>(voice);
   else
     oldest_[kind] = voice;
-  after.older = static_cast<std::int8_t>(voice);
+  after.older = static_cast<std::int16_t>(voice);
 }
 
 void AudioSystem::unlink(int voice) {

@@ -59,8 +59,8 @@ class AudioSystem {
     std::uint64_t serial = 0;  // start order, to steal the oldest
     Sync sync = Sync::None;
     // Neighbours in the age list of its kind (loops or not), oldest first; -1 at the ends.
-    std::int8_t older = -1;
-    std::int8_t newer = -1;
+    std::int16_t older = -1;
+    std::int16_t newer = -1;
   };
   int take_voice();
   /// Frees a voice and drops its clip.
