@@ -46,11 +46,7 @@ class DeathScreenTest : public kilat::testing::RunFixture {
   /// The run without its enemies, settled on the ground.
   void start_alive(std::optional<int> hearts_owned) {
     if (hearts_owned) prefs->set_int(keys::kItemHeart, *hearts_owned);
-    start_run();
-    frames(1);
-    for (GameObject* chunk : object(objects::kObjLevel).children())
-      for (GameObject* child : chunk->children())
-        if (child->name() == "bear" || child->name() == "bat") world.destroy(*child);
+    start_run_without_enemies();
     frames(30);
   }
   void hit(float strength) {

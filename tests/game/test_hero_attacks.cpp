@@ -47,11 +47,7 @@ class HeroAttackTest : public kilat::testing::RunFixture {
 
   /// Starts the run without its enemies and lets the hero land.
   void start_clear() {
-    start_run();
-    frames(1);
-    for (GameObject* chunk : object(objects::kObjLevel).children())
-      for (GameObject* child : chunk->children())
-        if (child->name() == "bear" || child->name() == "bat") world.destroy(*child);
+    start_run_without_enemies();
     frames(30);
   }
   std::vector<GameObject*> roots(std::string_view name) {

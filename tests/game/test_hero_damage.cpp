@@ -38,11 +38,7 @@ class HeroDamageTest : public kilat::testing::RunFixture {
 
   /// Starts the run without its enemies (the hits here are sent by hand) and lets it settle.
   void start_alive() {
-    start_run();
-    frames(1);
-    for (GameObject* chunk : object(objects::kObjLevel).children())
-      for (GameObject* child : chunk->children())
-        if (child->name() == "bear" || child->name() == "bat") world.destroy(*child);
+    start_run_without_enemies();
     frames(30);
   }
   void hit(float strength) {

@@ -42,11 +42,7 @@ class HeroJutsuTest : public kilat::testing::RunFixture {
   /// Starts a run at jutsu level `level` without enemies and lets the hero land.
   void start_clear(int level) {
     prefs->set_int(keys::kUpgradeJutsuLightning, level);
-    start_run();
-    frames(1);
-    for (GameObject* chunk : object(objects::kObjLevel).children())
-      for (GameObject* child : chunk->children())
-        if (child->name() == "bear" || child->name() == "bat") world.destroy(*child);
+    start_run_without_enemies();
     frames(30);
   }
   /// Holds the shuriken control until the charge is ready (red), then lets go.

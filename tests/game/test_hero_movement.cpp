@@ -33,11 +33,7 @@ class HeroMovementTest : public kilat::testing::RunFixture {
 
   /// Starts the run without its enemies and lets the hero land on the first chunk.
   void start_on_ground() {
-    start_run();
-    frames(1);
-    for (GameObject* chunk : object(objects::kObjLevel).children())
-      for (GameObject* child : chunk->children())
-        if (child->name() == "bear" || child->name() == "bat") world.destroy(*child);
+    start_run_without_enemies();
     frames(40);
     ASSERT_TRUE(hero().on_ground());
   }

@@ -39,11 +39,7 @@ class HeroPauseItemsTest : public kilat::testing::RunFixture {
 
   /// Starts the run without its enemies.
   void start() {
-    start_run();
-    frames(1);
-    for (GameObject* chunk : object(objects::kObjLevel).children())
-      for (GameObject* child : chunk->children())
-        if (child->name() == "bear" || child->name() == "bat") world.destroy(*child);
+    start_run_without_enemies();
     frames(2);
   }
   /// Holds the ground still, so that a long test never meets a hole.

@@ -28,6 +28,14 @@ class RunFixture : public ::testing::Test {
 
   /// Sets keys (before the scene loads, as the shop would have), then loads the run.
   void start_run() { world.load_scene_now(scenes::kGameLevel); }
+  /// Loads the run, plays its first frame, then takes every bear and bat off its chunks.
+  void start_run_without_enemies() {
+    start_run();
+    frames(1);
+    for (GameObject* chunk : object(objects::kObjLevel).children())
+      for (GameObject* child : chunk->children())
+        if (child->name() == "bear" || child->name() == "bat") world.destroy(*child);
+  }
   void frames(int n) {
     for (int i = 0; i < n; ++i) world.step(kFrame);
   }
