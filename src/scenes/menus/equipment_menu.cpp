@@ -5,6 +5,7 @@
 #include "assets/art_menus.h"
 #include "assets/art_ui.h"
 #include "menus/sc_equipment_info.h"
+#include "platform/ui_button.h"
 #include "platform/ui_image.h"
 #include "platform/ui_text.h"
 #include "scenes/menus/menu_kit.h"
@@ -97,7 +98,8 @@ void build_equipment_menu(World& world) {
   back_button(world, canvas);
   title(world, canvas, "HERO");
   label_button(world, "btnControls", &canvas, {{1, 1}, {-40, -36}, {220, 64}}, "CONTROLS", 26,
-               [&world] { world.load_scene(kControlsMenu); });
+               [&world] { world.load_scene(kControlsMenu); })
+      .is_main = true;
   hero_panel(world, canvas);
   upgrades_panel(world, canvas);
   stats_panel(world, canvas);
