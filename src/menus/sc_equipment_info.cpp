@@ -28,7 +28,7 @@ std::string sc_equipment_info::effect(std::string_view line, int level) {
     return (level > 1 ? "Rush at " : "Key only: rush ") + num(level + 5) + " m/s, damage +" +
            num(12 * level);
   if (line == "blast")
-    return level > 1 ? "Hold the sword for a blade, charge x" + num(level)
+    return level > 1 ? "Hold the sword: a blade, charge x" + num(level)
                      : "Locked until Lv.2: a flying blade";
   if (line == "jutsu")
     return level > 1 ? "Hold the shuriken: thunder +" + num(15 * level)

@@ -61,7 +61,7 @@ TEST_F(ControlsScreenTest, EscapeGivesUpTheWaitThenLeaves) {
   frames(1);
   key(SDL_SCANCODE_ESCAPE);
   EXPECT_EQ(screen().menunggu, -1);
-  EXPECT_EQ(label("btnKey3"), "/") << "unchanged";
+  EXPECT_EQ(label("btnKey3"), "Slash") << "unchanged";
   EXPECT_EQ(world.scene_name(), kit::kControlsMenu) << "the wait took the Escape";
   key(SDL_SCANCODE_ESCAPE);
   frames(40);  // the close sound, then the screen it was opened from
