@@ -423,8 +423,8 @@ int run_app(const AppSetup& setup, const std::vector<std::string>& args) {
   }
 
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // a touch is a finger, not also a mouse
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS | SDL_INIT_TIMER |
-               SDL_INIT_GAMECONTROLLER) != 0) {
+  // Sound starts with the mixer, which keeps a machine without a sound card to one log line.
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER | SDL_INIT_GAMECONTROLLER) != 0) {
     std::cerr << "kilat: cannot start SDL: " << SDL_GetError() << "\n";
     return 1;
   }
