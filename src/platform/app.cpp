@@ -110,12 +110,16 @@ std::string output_problem(const Options& o) {
   return {};
 }
 
+std::string shown(const std::string& path) {
+  return path == "-" ? "to standard output" : path;
+}
+
 // Writes a JSON output to its file, or to standard output for "-"; false with the reason.
 bool write_json(const std::string& path, const std::string& json, std::string& why) {
   if (path != "-") return write_whole_file(path, json + "\n", why);
   std::cout << json << std::endl;
   if (std::cout) return true;
-  why = "cannot write to standard output";
+  why = "a write failed";
   return false;
 }
 
@@ -312,11 +316,11 @@ struct Run {
       const std::string json = dump_scene_json(world, graphics ? graphics->width() : options.width,
                                                graphics ? graphics->height() : options.height);
       if (std::string why; !write_json(options.dump_file, json, why))
-        failed("--dump", "cannot write " + options.dump_file + ": " + why);
+        failed("--dump", "cannot write " + shown(options.dump_file) + ": " + why);
     }
     if (!options.stats_file.empty()) {
       if (std::string why; !write_json(options.stats_file, stats.json(), why))
-        failed("--stats", "cannot write " + options.stats_file + ": " + why);
+        failed("--stats", "cannot write " + shown(options.stats_file) + ": " + why);
     }
     if (std::string why; recorder && !recorder->close(world.time().frame_count, why))
       failed("--record", why);
@@ -376,6 +380,8 @@ int run_app(const AppSetup& setup, const std::vector<std::string>& args) {
     std::cout << usage_text(scene_names());
     return 0;
   }
+  // From here a signal ends the run after its frame: outputs written, scratch store removed.
+  catch_stop_signals();
   if (std::string why = output_problem(options); !why.empty()) {
     say(why);
     return 2;
@@ -384,9 +390,6 @@ int run_app(const AppSetup& setup, const std::vector<std::string>& args) {
     say("--log: cannot use the log file " + options.log_file + ": " + why);
     return 2;
   }
-  // From here a signal ends the run after its frame: outputs written, scratch store removed.
-  catch_stop_signals();
-
   ScratchPrefs scratch_prefs;  // outlives the run and its store
   auto run = std::make_unique<Run>(options);
   if (!options.input_file.empty()) {

@@ -18,7 +18,8 @@ namespace {
 constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
 // The signature and the header chunk: 8 bytes, then 4 of length, 4 of type, 13 of data, 4 of CRC.
 constexpr std::size_t kAfterHeader = 33;
-constexpr std::string_view kOurText = "Software\0Kilat";
+// The keyword, a NUL, and the text.
+constexpr std::string_view kOurText{"Software\0Kilat", 14};
 
 void put_be32(std::string& out, std::uint32_t value) {
   for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((value >> shift) & 0xff);

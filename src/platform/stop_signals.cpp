@@ -22,6 +22,9 @@ void catch_stop_signals() {
   // The handler goes after the first signal: a run stuck while finishing can still be ended.
   action.sa_flags = SA_RESETHAND | SA_RESTART;
   for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
+  // A file grown past the process's size limit is a failed write with its reason, as a full
+  // disk is, rather than the end of the process.
+  std::signal(SIGXFSZ, SIG_IGN);
 }
 
 int stop_signal() {
