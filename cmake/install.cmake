@@ -44,3 +44,8 @@ install(FILES "${CMAKE_BINARY_DIR}/${KILAT_PACKAGE_ID}.metainfo.xml"
   DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 install(DIRECTORY "${CMAKE_BINARY_DIR}/icons/hicolor" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons")
 install(FILES "${KILAT_MAN_PAGE}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
+
+if(TARGET kilat_tests)
+  add_test(NAME ManPageFollowsHelp COMMAND "${CMAKE_COMMAND}" -DKILAT=$<TARGET_FILE:kilat>
+    -DOUTPUT=${CMAKE_BINARY_DIR}/kilat-check.6 -P "${CMAKE_SOURCE_DIR}/cmake/manpage_check.cmake")
+endif()
