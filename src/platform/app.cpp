@@ -377,6 +377,10 @@ int run_app(const AppSetup& setup, const std::vector<std::string>& args) {
     return 2;
   }
   const Options options = *parsed.options;
+  if (options.version) {
+    std::cout << "kilat " << setup.version << "\n";
+    return 0;
+  }
   if (options.help) {
     std::cout << usage_text(scene_names());
     return 0;
