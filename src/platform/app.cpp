@@ -24,6 +24,7 @@
 #include "platform/input_script.h"
 #include "platform/key_bindings.h"
 #include "platform/log.h"
+#include "platform/mute_badge.h"
 #include "platform/png_file.h"
 #include "platform/prefs_store.h"
 #include "platform/redraw_gate.h"
@@ -229,6 +230,7 @@ struct Run {
     const Clock::time_point advanced = Clock::now();
     if (graphics && (options.headless ? options.draw : draw_due())) {
       world.render().draw(*graphics);
+      MuteBadge::draw(*graphics, mute->player_muted());
       overlay.draw(*graphics, world.time().unscaled_time);
       graphics->present();
     }
@@ -260,6 +262,7 @@ struct Run {
       if (!graphics) graphics = SdlGraphics::offscreen(options.width, options.height);
       fit_screen(world, graphics->width(), graphics->height());
       world.render().draw(*graphics);
+      MuteBadge::draw(*graphics, mute->player_muted());
       if (!write_png(graphics->read_pixels(), options.screenshot)) {
         std::cerr << "kilat: cannot write " << options.screenshot << "\n";
         code = 1;
