@@ -23,6 +23,7 @@
 #include "platform/input_script.h"
 #include "platform/key_bindings.h"
 #include "platform/log.h"
+#include "platform/mute_badge.h"
 #include "platform/output_file.h"
 #include "platform/png_file.h"
 #include "platform/prefs_file.h"
@@ -272,6 +273,7 @@ struct Run {
     const Clock::time_point advanced = Clock::now();
     if (graphics && (options.headless ? options.draw : draw_due())) {
       world.render().draw(*graphics);
+      MuteBadge::draw(*graphics, mute->player_muted());
       overlay.draw(*graphics, world.time().unscaled_time);
       graphics->present();
     }
@@ -310,6 +312,7 @@ struct Run {
       if (!graphics) graphics = SdlGraphics::offscreen(options.width, options.height);
       fit_screen(world, graphics->width(), graphics->height());
       world.render().draw(*graphics);
+      MuteBadge::draw(*graphics, mute->player_muted());
       if (std::string why; !write_png(graphics->read_pixels(), options.screenshot, &why))
         failed("--screenshot", "cannot write " + options.screenshot + ": " + why);
     }
