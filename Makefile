@@ -49,7 +49,9 @@ $(BUILD)/Makefile:
 build: deps $(BUILD)/Makefile
 	cmake --build $(BUILD) -j $(JOBS)
 
-play: build
+# Only the game: the tests and benchmarks are built by `make test` and `make bench`.
+play: deps $(BUILD)/Makefile
+	cmake --build $(BUILD) -j $(JOBS) --target kilat
 	./$(BUILD)/kilat
 
 test: build
