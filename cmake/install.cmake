@@ -1,9 +1,5 @@
 # `make install` and the Debian package: the game in games/ (Debian's policy for games), with its
 # desktop entry, metainfo, icons and manual page made at build time from the game itself.
-# A web build has nothing to install and cannot run its own program at build time.
-if(EMSCRIPTEN)
-  return()
-endif()
 include(GNUInstallDirs)
 set(KILAT_GAMES_DIR "games" CACHE STRING "Folder under the prefix for the game's program")
 set(KILAT_HOMEPAGE "https://kilat.id" CACHE STRING "The game's web page, named in the metainfo")
