@@ -39,10 +39,14 @@ void sc_hero::tendangan_udara() {
   stat_jurus_udara = true;
 }
 
-void sc_hero::give_body() {
-  auto& rb = object().add<RigidBody>();
+void sc_hero::set_up_body(RigidBody& rb) {
   rb.set_freeze_rotation(true);
   rb.set_vertical_only(true);
+  rb.set_step_height(0.6f);
+}
+
+void sc_hero::give_body() {
+  set_up_body(object().add<RigidBody>());
 }
 
 Routine sc_hero::animasi_tendang_lompat() {
