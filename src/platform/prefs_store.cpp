@@ -18,6 +18,7 @@
 #include <optional>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "platform/file_lock.h"
 #include "platform/log.h"
@@ -187,6 +188,38 @@ Candidate read_once(const PrefsDisk& disk, const std::string& file) {
   return c;
 }
 
+// A regular file that is empty or does not begin with the store's first line is not one the
+// store wrote: no write-out, crash or damage on the way leaves that at its names.
+bool is_foreign_file(const PrefsDisk& disk, const std::string& file) {
+  struct stat info {};
+  if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  const int fd = disk.open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;  // judged by the reading that follows
+  std::string head(kPrefsMagicLine.size(), '\0');
+  std::size_t got = 0;
+  ssize_t n = 0;
+  while (got < head.size()) {
+    n = disk.read(fd, head.data() + got, head.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  return n >= 0 && std::string_view(head).substr(0, got) != kPrefsMagicLine;
+}
+
+// Names the first few keys that gave way, and how many there were.
+void log_given_way(std::string_view key, const std::vector<std::string>& dropped) {
+  constexpr std::size_t kNamed = 5;
+  std::string names;
+  for (std::size_t i = 0; i < dropped.size() && i < kNamed; ++i)
+    names += (i == 0 ? "" : ", ") + printable_key(dropped[i]);
+  if (dropped.size() > kNamed) names += ", ...";
+  log_line("prefs: the store is full; " + std::to_string(dropped.size()) +
+           " key(s) the game does not write were dropped to store " + printable_key(key) + ": " +
+           names);
+}
+
 void log_dropped(const std::string& file, const PrefsDecodeResult& decoded) {
   if (decoded.dropped_lines == 0) return;
   log_line("prefs: " + file + ": dropped " + std::to_string(decoded.dropped_lines) +
@@ -234,8 +267,11 @@ struct PrefsStore::Impl {
   std::string temp_base;    // the same with its folder
   PrefsDisk disk;
   std::optional<FileLock> lock;
-  bool may_write = false;           // this copy owns the files: it writes, sets aside, cleans up
-  bool unsaved_noticed = false;     // the player has been told that nothing is saved
+  bool may_write = false;        // this copy owns the files: it writes, sets aside, cleans up
+  bool unsaved_noticed = false;  // the player has been told that nothing is saved
+  std::string refusal;           // why a path the player named was refused
+  std::function<bool(std::string_view)> own_key;
+  bool own_key_lost = false;        // a key of the game found the store full
   bool keep_backups = true;         // false when something that is not a file sits at `backup_path`
   bool main_thread_writes = false;  // no writer thread: write_if_due() and flush() write
 
@@ -265,6 +301,8 @@ struct PrefsStore::Impl {
   Candidate read_file(const std::string& file);
   void stop_saving(const std::string& why);
   void set_aside(const std::string& file, const std::string& why);
+  void leave_backup_alone(const std::string& why);
+  std::vector<std::string> make_room(std::size_t need);
   void load();
   void start_writing(PrefsWriting writing);
   void run_writer();
@@ -273,6 +311,7 @@ struct PrefsStore::Impl {
   bool write_out(const std::string& bytes, const std::function<bool()>& fault_hook);
   void keep_backup(const std::string& second_name);
   bool copy_live_file(const std::string& copy);
+  bool rename_away(const std::string& from, const std::string& to);
   void report_failure(const std::string& step, int err);
 };
 
@@ -330,30 +369,51 @@ void PrefsStore::Impl::set_aside(const std::string& file, const std::string& why
   }
 }
 
+// Drops keys the game does not write, the last in key order first, until `need` more body
+// bytes fit the budget; returns what went.
+std::vector<std::string> PrefsStore::Impl::make_room(std::size_t need) {
+  std::vector<std::string> dropped;
+  auto it = values.end();
+  while (budget_bytes + need > kPrefsBodyBudgetBytes && it != values.begin()) {
+    --it;
+    if (own_key(it->first)) continue;
+    budget_bytes -= prefs_entry_budget_bytes(it->first);
+    dropped.push_back(it->first);
+    it = values.erase(it);
+  }
+  return dropped;
+}
+
+void PrefsStore::Impl::leave_backup_alone(const std::string& why) {
+  keep_backups = false;
+  log_line("prefs: " + backup_path + " " + why +
+           ", left alone; no previous file will be kept beside " + path);
+}
+
 void PrefsStore::Impl::load() {
   Candidate live = read_file(path);
   if (live.state == FileState::kLoaded) {
     values = std::move(live.decoded.values);
     live_good = true;
     log_dropped(path, live.decoded);
+    // Write-outs rename over the backup's name: only a file, or nothing, may be there.
+    if (const Candidate backup = examine_path(backup_path); backup.state == FileState::kNotAFile)
+      leave_backup_alone(backup.why);
   } else if (live.state == FileState::kNotAFile) {
     stop_saving(path + " " + live.why + ", left alone");
   } else {
     Candidate backup = read_file(backup_path);
+    std::string unread;  // the files that could not be read, for one line at the end
+    if (live.state == FileState::kUnreadable) unread = path + " " + live.why;
+    if (backup.state == FileState::kUnreadable)
+      unread += (unread.empty() ? "" : "; ") + backup_path + " " + backup.why;
     // Writing now could replace the player's only good file with less: save nothing.
-    if (live.state == FileState::kUnreadable)
-      stop_saving(path + " " + live.why + ", left in place");
-    if (backup.state == FileState::kUnreadable) {
-      stop_saving(backup_path + " " + backup.why + ", left in place");
-    }
-    if (backup.state == FileState::kNotAFile) {
-      keep_backups = false;
-      log_line("prefs: " + backup_path + " " + backup.why +
-               ", left alone; no previous file will be kept beside " + path);
-    }
+    if (!unread.empty()) may_write = false;
+    if (backup.state == FileState::kNotAFile) leave_backup_alone(backup.why);
     if (live.state == FileState::kDamaged) set_aside(path, live.why);
     if (backup.state == FileState::kDamaged) set_aside(backup_path, backup.why);
-    if (backup.state == FileState::kLoaded) {
+    const bool restored = backup.state == FileState::kLoaded;
+    if (restored) {
       values = std::move(backup.decoded.values);
       log_dropped(backup_path, backup.decoded);
       log_line("prefs: " + path +
@@ -363,8 +423,11 @@ void PrefsStore::Impl::load() {
       if (may_write) generation = 1;
     } else if (live.state == FileState::kMissing && backup.state == FileState::kMissing) {
       log_line("prefs: no file at " + path + " yet; starting empty");
-    } else {
+    } else if (unread.empty()) {
       log_line("prefs: no good file left for " + path + "; starting empty");
+    }
+    if (!unread.empty()) {
+      stop_saving(unread + ", left in place" + (restored ? "" : "; starting empty"));
     }
   }
   for (const auto& entry : values) budget_bytes += prefs_entry_budget_bytes(entry.first);
@@ -461,7 +524,7 @@ bool PrefsStore::Impl::write_out(const std::string& bytes,
     if (::close(fd) != 0 && ok) ok = fail("closing the temporary file");
   }
   if (ok && live_good && keep_backups) keep_backup(temp + ".bak");
-  if (ok && disk.rename(temp.c_str(), path.c_str()) != 0) ok = fail("renaming over the file");
+  if (ok && !rename_away(temp, path)) ok = fail("renaming over the file");
   if (!ok) {
     ::unlink(temp.c_str());
     report_failure(step, err);
@@ -484,6 +547,13 @@ bool PrefsStore::Impl::write_out(const std::string& bytes,
 // The current good file becomes the backup by a second name, then an atomic rename: at no
 // moment is there neither a good live file nor a good backup.
 void PrefsStore::Impl::keep_backup(const std::string& second_name) {
+  // After a failed rename over the live file both names hold the same good file: it is kept.
+  struct stat live {};
+  struct stat backup {};
+  if (::stat(path.c_str(), &live) == 0 && ::stat(backup_path.c_str(), &backup) == 0 &&
+      live.st_dev == backup.st_dev && live.st_ino == backup.st_ino) {
+    return;
+  }
   const char* step = nullptr;
   bool named = false;
   if (links_work) {
@@ -496,7 +566,7 @@ void PrefsStore::Impl::keep_backup(const std::string& second_name) {
   }
   if (!named && !copy_live_file(second_name)) {
     step = "copying";
-  } else if (disk.rename(second_name.c_str(), backup_path.c_str()) != 0) {
+  } else if (!rename_away(second_name, backup_path)) {
     step = "renaming";
     const int err = errno;
     ::unlink(second_name.c_str());
@@ -507,6 +577,16 @@ void PrefsStore::Impl::keep_backup(const std::string& second_name) {
     log_line("prefs: keeping the previous file as " + backup_path + " failed at " + step + " (" +
              errno_text(errno) + "); writing on without it");
   }
+}
+
+// rename(2) of two names of one file succeeds and does nothing: only a rename that took the
+// old name away counts as done.
+bool PrefsStore::Impl::rename_away(const std::string& from, const std::string& to) {
+  if (disk.rename(from.c_str(), to.c_str()) != 0) return false;
+  struct stat info {};
+  if (::lstat(from.c_str(), &info) != 0) return true;
+  errno = EEXIST;
+  return false;
 }
 
 // A synced copy under a new name stands in for a hard link: renamed over the backup, it is as
@@ -550,16 +630,30 @@ void PrefsStore::Impl::report_failure(const std::string& step, int err) {
 }
 
 PrefsStore::PrefsStore(std::string path, PrefsDisk disk)
-    : PrefsStore(std::move(path), PrefsOptions{std::move(disk)}) {}
+    : PrefsStore(std::move(path), [&disk] {
+        PrefsOptions options;
+        options.disk = std::move(disk);
+        return options;
+      }()) {}
 
 PrefsStore::PrefsStore(std::string path, PrefsOptions options) : impl_(std::make_unique<Impl>()) {
   Impl& s = *impl_;
   s.path = std::move(path);
   s.disk = std::move(options.disk);
+  s.own_key = std::move(options.own_key);
   s.backup_path = s.path + ".bak";
   s.folder = folder_of(s.path);
   s.temp_prefix = std::filesystem::path(s.path).filename().string() + ".kilat-tmp-";
   s.temp_base = s.path + ".kilat-tmp-";
+  if (options.named_by_user) {
+    for (const std::string& file : {s.path, s.backup_path}) {
+      if (!is_foreign_file(s.disk, file)) continue;
+      s.refusal = file + " is not a preference file of this game (it does not begin with \"" +
+                  std::string(kPrefsMagicLine.substr(0, kPrefsMagicLine.size() - 1)) + "\")";
+      log_line("prefs: " + s.refusal + "; left as it was, and nothing is saved");
+      return;
+    }
+  }
   // A folder or device named as the store is someone else's: no lock file beside it either.
   if (const Candidate c = examine_path(s.path); c.state == FileState::kNotAFile) {
     s.stop_saving(s.path + " " + c.why + ", left alone");
@@ -621,28 +715,38 @@ void PrefsStore::set_int(std::string_view key, int value) {
     return;
   }
   bool full = false;
+  bool own = true;
   bool was_clean = false;
+  std::vector<std::string> dropped;
   {
     std::lock_guard guard(s.mutex);
     const auto it = s.values.find(key);
+    const std::size_t need = prefs_entry_budget_bytes(key);
     if (it != s.values.end()) {
       if (it->second == value) return;  // no change, nothing to write
       it->second = value;
-    } else if (s.budget_bytes + prefs_entry_budget_bytes(key) <= kPrefsBodyBudgetBytes) {
-      s.values.emplace(std::string(key), value);
-      s.budget_bytes += prefs_entry_budget_bytes(key);
     } else {
-      full = true;
+      own = !s.own_key || s.own_key(key);
+      if (own && s.own_key && s.budget_bytes + need > kPrefsBodyBudgetBytes)
+        dropped = s.make_room(need);
+      // Past the budget the file would outgrow what the loader accepts.
+      full = s.budget_bytes + need > kPrefsBodyBudgetBytes;
+      if (!full) {
+        s.values.emplace(std::string(key), value);
+        s.budget_bytes += need;
+      } else if (own) {
+        s.own_key_lost = true;
+      }
     }
-    if (!full) {
+    if (!full || !dropped.empty()) {
       was_clean = s.generation == s.written;
       ++s.generation;
     }
   }
+  if (!dropped.empty()) log_given_way(key, dropped);
   if (full) {
-    // Past the budget the file would outgrow what the loader accepts.
-    log_line("prefs: the store is full; the key " + printable_key(key) + " was not stored");
-    return;
+    log_line("prefs: the store is full; the key " + printable_key(key) + " was not stored" +
+             (own ? ", and the player is told that progress is not saved" : ""));
   }
   // The writer sleeps only while everything is written, so only that change must wake it.
   if (was_clean) s.wake.notify_one();
@@ -722,8 +826,17 @@ bool PrefsStore::saves_changes() const {
   return impl_->writer.joinable() || impl_->main_thread_writes;
 }
 
+const std::string& PrefsStore::refusal() const {
+  return impl_->refusal;
+}
+
 bool PrefsStore::take_unsaved_notice() {
-  if (saves_changes() || impl_->unsaved_noticed) return false;
+  bool lost = false;
+  {
+    std::lock_guard guard(impl_->mutex);
+    lost = impl_->own_key_lost;
+  }
+  if ((saves_changes() && !lost) || impl_->unsaved_noticed) return false;
   impl_->unsaved_noticed = true;
   return true;
 }
