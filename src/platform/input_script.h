@@ -60,7 +60,7 @@ struct InputScript {
 std::optional<InputScript> parse_input_script(const std::string& text, std::string& error);
 /// The largest input file read: a recording of hours of play is a few MiB, and parsing takes
 /// about forty times the file's size in memory.
-inline constexpr std::size_t kInputFileLimit = 16 * 1024 * 1024;
+inline constexpr std::size_t kInputFileLimit = std::size_t{16} << 20;
 
 /// Reads and parses an input file; on error gives the path and the reason (not a regular file,
 /// over kInputFileLimit, a failed read, or the parse error).
