@@ -12,8 +12,8 @@
 //   <frame> send <object> <message> [number]   a message by name, as a script sends it
 //   <frame> window focus-lost|focus-gained|minimized|restored
 //   <frame> frame-time <seconds>               the frame's real length (recorded windowed runs)
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
