@@ -18,7 +18,7 @@ using namespace kilat;
 
 void sc_hero::charge_jutsu() {
   const int level = world().prefs().get_int(keys::kUpgradeJutsuLightning);
-  if (level < 2 || !allowLightingJutsu || statBlastSword) return;
+  if (level < 2 || !allowLightingJutsu || statBlastSword || !time().advancing()) return;
   delayLightingJutsu -= level;
   if (delayLightingJutsu <= 0) {
     set_tint_channel(&Color::r, 5);  // ready: the hero glows red
@@ -93,7 +93,9 @@ void sc_hero::suara_petir() {
 }
 
 void sc_hero::count_down_cast() {
-  if (world().prefs().get_int(keys::kUpgradeJutsuLightning) < 2 || !statCastJutsu) return;
+  if (world().prefs().get_int(keys::kUpgradeJutsuLightning) < 2 || !statCastJutsu ||
+      !time().advancing())
+    return;
   delayCastJutsu -= 1;
   if (delayCastJutsu <= 0) {
     delayCastJutsu = 500;
