@@ -34,6 +34,8 @@ void sc_boss1::start() {
 
   scTerbang->volume = world().prefs().get_int(keys::kStatSfx) == 1 ? 1.0f : 0.0f;
   scKena->volume = scTerbang->volume;
+  scLedakkan->volume = scTerbang->volume;
+  scLedakkanEnd->volume = scTerbang->volume;
   scTerbang->clip = sfxTerbang;
   scTerbang->loop = true;
   scTerbang->play();
