@@ -22,7 +22,12 @@
 // Temporary files are named `<path>.kilat-tmp-<pid>-<n>`; at start only such files are removed.
 // A write-out slower than 50 ms is logged with its time. The file format and the policy for
 // odd keys and values are in prefs_file.h: set_int rejects (with a log line) every key that
-// the file could not hold, and get_int / has_key answer such a key as missing.
+// the file could not hold, and get_int / has_key answer such a key as missing. A new key past
+// the size budget is refused too, unless it is one of the game's (PrefsOptions::own_key): then
+// keys the game does not write give way to it.
+//
+// A path the player named (PrefsOptions::named_by_user) holding a file that is not one of the
+// store's is refused whole: the store reads and writes nothing there (refusal()).
 //
 // A lock on `<path>.lock`, held for the store's lifetime, keeps a second running copy from
 // writing: that copy reads the file, keeps its changes in memory and never touches the files.
@@ -49,6 +54,13 @@ struct PrefsOptions {
   /// How the store reads and names files and times write-outs (tests inject faults there).
   PrefsDisk disk = system_prefs_disk();
   PrefsWriting writing = kDefaultPrefsWriting;
+  /// The player named the path (--prefs, KILAT_PREFS): a file there, or at the backup's name,
+  /// that does not begin as the store's files do is the player's own. The store refuses the
+  /// path (refusal()) and touches nothing; in its own folder it would set such a file aside.
+  bool named_by_user = false;
+  /// The keys the game writes. When the store is full, keys it does not name give way to them
+  /// (the last in key order first, each dropped one logged); unset, every key is the game's.
+  std::function<bool(std::string_view key)> own_key;
 };
 
 class PrefsStore {
@@ -83,8 +95,11 @@ class PrefsStore {
   /// False when this run keeps its changes in memory only: the file could not be read safely,
   /// its path is not a regular file, or another running copy holds the lock.
   bool saves_changes() const;
-  /// True the first time it is asked while saves_changes() is false: the game tells the
-  /// player once.
+  /// Why the store refused a path the player named (empty when it did not): it then reads
+  /// nothing, saves nothing and has made no file.
+  const std::string& refusal() const;
+  /// True the first time it is asked while saves_changes() is false, or once a key of the game
+  /// found the store full: the game tells the player once.
   bool take_unsaved_notice();
   /// A copy of every key and value.
   std::map<std::string, int, std::less<>> snapshot() const;
