@@ -34,6 +34,9 @@
 #include "platform/sound_mute.h"
 #include "platform/window_life.h"
 #include "platform/world.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/web_page.h"
+#endif
 
 namespace kilat {
 namespace {
@@ -237,6 +240,9 @@ struct Run {
     const Clock::time_point end = Clock::now();
     const double logic_ms = ms_between(begin, advanced) + ms_between(drawn, end);
     stats.record(logic_ms, ms_between(advanced, drawn));
+#ifdef __EMSCRIPTEN__
+    if (prefs->poll()) web::store_written();
+#endif
     overlay.record(static_cast<double>(dt) * 1000.0, logic_ms, ms_between(advanced, drawn));
     if (world.time().frame_count == 1) stats.set_first_frame_ms(ms_between(kProgramStart, end));
   }
@@ -441,11 +447,43 @@ int run_app(const AppSetup& setup, const std::vector<std::string>& args) {
     return 1;
   }
   SDL_SetWindowMinimumSize(run->graphics->window(), kMinWindowWidth, kMinWindowHeight);
+#ifndef __EMSCRIPTEN__
+  // A page may go fullscreen only on a press: there the page's own control does it.
   if (run->prefs->get_int(kFullscreenKey) == 1) run->set_fullscreen(true);
+#endif
   world.audio().open_device();
   run->pads = std::make_unique<Gamepads>(world.input());
   world.load_scene_now(scene);
 
+#ifdef __EMSCRIPTEN__
+  // The page outlives this call: the browser runs each frame, and the run lives on the heap.
+  Run* page_run = run.release();
+  auto take_events = [page_run] {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) page_run->handle(e);  // a page is not closed from inside
+  };
+  web::run_page({.frame =
+                     [page_run, take_events](double elapsed) {
+                       take_events();
+                       page_run->frame(static_cast<float>(elapsed));
+                     },
+                 .hidden =
+                     [page_run, take_events] {
+                       take_events();
+                       page_run->frame(0);
+                       page_run->prefs->flush();
+                       web::store_written();
+                     },
+                 .done = [page_run] { return page_run->done(); },
+                 .finish =
+                     [page_run] {
+                       const int code = page_run->finish();
+                       web::store_written();
+                       page_run->world.audio().close_device();
+                       return code;
+                     }},
+                options.fps);
+#else
   FramePacer pacer(1.0 / options.fps);
   bool running = true;
   while (running && !run->done()) {
@@ -460,6 +498,7 @@ int run_app(const AppSetup& setup, const std::vector<std::string>& args) {
   run.reset();
   SDL_Quit();
   return code;
+#endif
 }
 
 }  // namespace kilat

@@ -30,6 +30,12 @@ using Clock = std::chrono::steady_clock;
 
 // Coalesces bursts of changes while keeping every change within 0.1 s of the disk.
 constexpr auto kMinWriteInterval = std::chrono::milliseconds(50);
+// A build without threads (the browser page) writes on the main thread, from poll() and flush().
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kWriterThread = false;
+#else
+constexpr bool kWriterThread = true;
+#endif
 // After a failure the disk is likely still full: retry calmly, flush() still tries at once.
 constexpr auto kRetryInterval = std::chrono::seconds(1);
 constexpr std::size_t kMaxLoggedKeyBytes = 40;
@@ -250,6 +256,7 @@ struct PrefsStore::Impl {
   std::uint64_t temp_serial = 0;
   std::uint64_t failures_in_row = 0;
   bool backup_warned = false;
+  Clock::time_point next_write{};  // without a writer thread: the earliest next write-out
 
   void remove_stale_temps();
   Candidate read_file(const std::string& file);
@@ -257,6 +264,7 @@ struct PrefsStore::Impl {
   void set_aside(const std::string& file, const std::string& why);
   void load();
   void run_writer();
+  bool write_here();
   bool write_out(const std::string& bytes, const std::function<bool()>& fault_hook);
   void keep_backup(const std::string& link_name);
   void report_failure(const std::string& step, int err);
@@ -392,6 +400,24 @@ void PrefsStore::Impl::run_writer() {
   }
 }
 
+// One write-out of the latest state on the calling thread; true when one was made.
+bool PrefsStore::Impl::write_here() {
+  std::unique_lock guard(mutex);
+  if (!may_write || generation == written) return false;
+  const std::string bytes = encode_prefs_file(values);
+  const std::uint64_t target = generation;
+  const std::function<bool()> fault_hook = fault;
+  write_now = false;
+  ++attempts_started;
+  guard.unlock();
+  const bool ok = write_out(bytes, fault_hook);
+  next_write = Clock::now() + (ok ? Clock::duration(kMinWriteInterval) : kRetryInterval);
+  guard.lock();
+  ++attempts_done;
+  if (ok) written = target;
+  return true;
+}
+
 bool PrefsStore::Impl::write_out(const std::string& bytes,
                                  const std::function<bool()>& fault_hook) {
   const std::string temp =
@@ -503,7 +529,7 @@ PrefsStore::PrefsStore(std::string path, PrefsDisk disk) : impl_(std::make_uniqu
   }
   if (s.may_write) s.remove_stale_temps();
   s.load();
-  if (!s.may_write) return;
+  if (!s.may_write || !kWriterThread) return;
   try {
     s.writer = std::thread([&s] { s.run_writer(); });
   } catch (const std::system_error& error) {
@@ -515,6 +541,7 @@ PrefsStore::PrefsStore(std::string path, PrefsDisk disk) : impl_(std::make_uniqu
 
 PrefsStore::~PrefsStore() {
   Impl& s = *impl_;
+  if (!kWriterThread) s.write_here();
   if (!s.writer.joinable()) return;
   {
     std::lock_guard guard(s.mutex);
@@ -589,6 +616,10 @@ void PrefsStore::delete_key(std::string_view key) {
 
 void PrefsStore::flush() {
   Impl& s = *impl_;
+  if (!kWriterThread) {
+    s.write_here();
+    return;
+  }
   std::unique_lock guard(s.mutex);
   if (!s.writer.joinable() || s.generation == s.written) return;
   const std::uint64_t target = s.generation;
@@ -608,6 +639,16 @@ void PrefsStore::request_flush() {
     s.write_now = true;
   }
   s.wake.notify_one();
+}
+
+bool PrefsStore::poll() {
+  Impl& s = *impl_;
+  if (kWriterThread) return false;
+  {
+    std::lock_guard guard(s.mutex);
+    if (!s.write_now && Clock::now() < s.next_write) return false;
+  }
+  return s.write_here();
 }
 
 const std::string& PrefsStore::path() const {

@@ -55,6 +55,10 @@ class PrefsStore {
   void flush();
   /// Asks the writer to write now, without waiting for it.
   void request_flush();
+  /// For builds without threads, where no writer runs: writes pending changes, at most every
+  /// 50 ms (at once after request_flush), on the calling thread; call once a frame. True when
+  /// it wrote. Elsewhere it does nothing and gives false.
+  bool poll();
   /// The file that this store reads and writes.
   const std::string& path() const;
   /// True when a second running copy holds the lock: this one reads but never writes.
