@@ -70,6 +70,7 @@
     },
     onRuntimeInitialized: function () {
       fill.style.width = '100%';
+      window.kilatReadyAfterMs = performance.now() - started;
     },
     // The first frame is drawn: the loading cover goes.
     postRun: [function () {
@@ -80,6 +81,10 @@
         window.kilatShownAfterMs = performance.now() - started;
       });
     }],
+    // The scene as --dump writes it, for tests.
+    kilatDump: function () {
+      return JSON.parse(Module['UTF8ToString'](Module['_kilat_page_dump']()));
+    },
     kilatClosed: function () {
       show('closed', true);
       fullscreen.hidden = true;

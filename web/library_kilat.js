@@ -8,9 +8,4 @@ mergeInto(LibraryManager.library, {
   kilat_page_closed: function (code) {
     if (Module['kilatClosed']) Module['kilatClosed'](code);
   },
-  // The store's lock file is locked by flock(); in the page the browser's lock answers for it,
-  // so that the store of a second tab knows it must not write.
-  __syscall_flock: function (fd, operation) {
-    return Module['kilatStoreHeldElsewhere'] ? -{{{ cDefine('EWOULDBLOCK') }}} : 0;
-  },
 });

@@ -24,7 +24,7 @@ function(kilat_web_targets)
   target_sources(kilat_platform PRIVATE ${KILAT_WEB_SOURCES})
   set_target_properties(kilat PROPERTIES SUFFIX .html)
   target_link_options(kilat PRIVATE -sMINIFY_HTML=0 -lidbfs.js -sENVIRONMENT=web
-    -sEXPORTED_RUNTIME_METHODS=['FS']
+    -sEXPORTED_RUNTIME_METHODS=['FS','UTF8ToString']
     --shell-file ${KILAT_WEB_DIR}/shell.html
     --js-library ${KILAT_WEB_DIR}/library_kilat.js
     --pre-js ${KILAT_WEB_DIR}/pre.js

@@ -475,6 +475,11 @@ int run_app(const AppSetup& setup, const std::vector<std::string>& args) {
                        web::store_written();
                      },
                  .done = [page_run] { return page_run->done(); },
+                 .dump =
+                     [page_run] {
+                       return dump_scene_json(page_run->world, page_run->output_width(),
+                                              page_run->output_height());
+                     },
                  .finish =
                      [page_run] {
                        const int code = page_run->finish();

@@ -660,7 +660,7 @@ bool PrefsStore::locked_by_other() const {
 }
 
 bool PrefsStore::saves_changes() const {
-  return impl_->writer.joinable();
+  return kWriterThread ? impl_->writer.joinable() : impl_->may_write;
 }
 
 bool PrefsStore::take_unsaved_notice() {

@@ -4,6 +4,7 @@
 #include <emscripten/html5.h>
 
 #include <memory>
+#include <string>
 #include <utility>
 
 extern "C" {
@@ -63,6 +64,13 @@ void store_written() {
 }
 
 }  // namespace kilat::web
+
+// The scene as --dump writes it (the page's tests read it); valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* kilat_page_dump() {
+  static std::string json;
+  json = kilat::web::g_page != nullptr ? kilat::web::g_page->run.dump() : std::string("null");
+  return json.c_str();
+}
 
 // The page calls this when it is going away (pagehide): the last changes are saved.
 extern "C" EMSCRIPTEN_KEEPALIVE void kilat_page_leaving() {

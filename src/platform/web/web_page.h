@@ -3,6 +3,7 @@
 // block in), the store's files are copied to IndexedDB after each write-out, and a hidden tab
 // or a page that goes away is told to the game at once, as no frame runs while it is hidden.
 #include <functional>
+#include <string>
 
 namespace kilat::web {
 
@@ -13,6 +14,8 @@ struct PageRun {
   std::function<void()> hidden;
   /// True when the run is over (the player quit, or the frame limit came).
   std::function<bool()> done;
+  /// The scene as --dump writes it, for the page's tests.
+  std::function<std::string()> dump;
   /// Ends the run (stats, store) and gives its exit code.
   std::function<int()> finish;
 };
