@@ -77,16 +77,19 @@ test('on a phone-shaped touch screen a tap on PLAY starts a run, and two thumbs 
     const h = hero(d);
     return h && Math.abs(h.body.velocity[1]) < 0.01 && d.frame > 60 ? h.position[1] : null;
   }, 'the hero on the ground');
-  // One finger held on the left half while a second taps the right: both reach the game.
+  // One thumb holds jump while the other presses shuriken: both reach the game.
+  const jump = await buttonCentre(page, 'btnJump');
+  const shuriken = await buttonCentre(page, 'btnShuriken');
   const cdp = await context.newCDPSession(page);
-  const left = { x: 150, y: 250, id: 1 }, right = { x: 700, y: 250, id: 2 };
+  const left = { ...jump, id: 1 }, right = { ...shuriken, id: 2 };
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [left] });
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [left, right] });
+  await page.waitForTimeout(100);
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [left] });
   await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-  await waitForDump(page, (d) => hero(d).position[1] > ground + 0.3 ||
+  await waitForDump(page, (d) => hero(d).position[1] > ground + 0.3 &&
                                   findAll(d, (o) => o.name === 'shuriken').length > 0,
-                    'the two-finger action');
+                    'a jump and a shuriken at once');
   assert.deepEqual(page.kilatErrors, []);
   await context.close();
 });
