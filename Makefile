@@ -16,7 +16,7 @@ SOAK_FRAMES ?= 20000
 # Extra CMake settings for both builds, e.g. KILAT_CMAKE_FLAGS=-DKILAT_WERROR=ON (CI).
 KILAT_CMAKE_FLAGS ?=
 
-.PHONY: web web-deps web-libs web-play web-test
+.PHONY: web web-deps web-libs web-play web-test web-bench
 .PHONY: all deps fuzz-deps soak-deps build build-asan play test test-asan bench tidy fuzz soak golden-update format clean
 
 all: build
@@ -125,6 +125,10 @@ web-play: web
 # The page played in headless Chromium, and the golden replay under node.
 web-test: web
 	web/test/run.sh $(BUILD_WEB)
+
+# The page's download, start and 30 s autoplay figures in headless Chromium (bench/web_page.mjs).
+web-bench: web-test
+	node bench/web_page.mjs $(BUILD_WEB)
 
 format:
 	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i

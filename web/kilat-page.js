@@ -70,7 +70,7 @@
     },
     onRuntimeInitialized: function () {
       fill.style.width = '100%';
-      window.kilatReadyAfterMs = performance.now() - started;
+      window.kilatReadyAfterMs = performance.now();  // since the page's start
     },
     // The first frame is drawn: the loading cover goes.
     postRun: [function () {
@@ -79,6 +79,7 @@
         fullscreen.hidden = !document.documentElement.requestFullscreen;
         canvas.focus();
         window.kilatShownAfterMs = performance.now() - started;
+        window.kilatFirstFrameMs = performance.now();  // since the page's start
       });
     }],
     // The scene as --dump writes it, for tests.

@@ -68,12 +68,18 @@ export async function waitForDump(page, check, what, timeout = 30000) {
   throw new Error(`timed out waiting for ${what}; scene ${last && last.scene}`);
 }
 
-// The centre of a button in CSS pixels, once it is shown at its full size.
+// The centre of a button in CSS pixels, once it is shown at its full size and stands still
+// (menus slide and grow their buttons in).
 export async function buttonCentre(page, name) {
   const ratio = await page.evaluate(() => window.devicePixelRatio);
+  let last = '';
   const button = await waitForDump(page, (d) => {
     const b = find(d, name);
-    return b && b.active && b.rect && b.rect[2] > 0 && b.rect[3] > 0 ? b : null;
+    const shown = b && b.active && b.rect && b.rect[2] > 0 && b.rect[3] > 0;
+    const rect = shown ? b.rect.join() : '';
+    const still = shown && rect === last;
+    last = rect;
+    return still ? b : null;
   }, `the button ${name}`);
   const [x, y, w, h] = button.rect;
   return { x: (x + w / 2) / ratio, y: (y + h / 2) / ratio };

@@ -161,3 +161,35 @@ test('progress survives a reload and a closed browser; a second tab neither writ
     await rm(profile, { recursive: true, force: true });
   }
 });
+
+test('a hidden tab pauses the run at once, as a lost focus does on the desktop', { timeout: 120000 }, async () => {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  const page = await openGame(context, server.url, { args: '--scene game_level' });
+  await waitForDump(page, (d) => d.frame > 60 && d.time_scale > 0, 'the run under way');
+  // What the browser does when the tab is switched away; no frame runs after it.
+  await page.evaluate(() => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
+    window.kilatHiddenAt = Module.kilatDump().frame;
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+  const d = await dump(page);
+  assert.equal(d.time_scale, 0, 'paused');
+  assert.ok(d.frame <= (await page.evaluate(() => window.kilatHiddenAt)) + 2, 'within the event');
+  assert.deepEqual(page.kilatErrors, []);
+  await context.close();
+});
+
+test("the quit dialog's Yes ends the game and the page offers to play again", { timeout: 120000 }, async () => {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  const page = await openGame(context, server.url);
+  await buttonCentre(page, 'btnStartGames');  // the menu is ready
+  await page.keyboard.press('Escape');
+  const yes = await buttonCentre(page, 'btnQuitYes');
+  await page.mouse.click(yes.x, yes.y);
+  await page.waitForSelector('#closed:not([hidden])');
+  await page.click('#closed button');
+  await page.waitForFunction(() => window.kilatShownAfterMs !== undefined);
+  assert.deepEqual(page.kilatErrors, []);
+  await context.close();
+});
