@@ -39,7 +39,9 @@ try {
     console.log(`start: loading bar at ${s.bar.toFixed(0)} ms, runtime ready at ${s.ready.toFixed(0)} ms, first frame at ${s.frame.toFixed(0)} ms`);
 
   const seconds = 30;
-  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  // Headless Chromium draws WebGL in software: the larger window measures its fill rate too.
+  for (const [width, height] of [[1280, 720], [640, 360]]) {
+  const context = await browser.newContext({ viewport: { width, height } });
   const page = await openGame(context, server.url,
                               { args: `--autoplay --scene game_level --frames ${seconds * 60} --stats -` });
   // Every display refresh of the run, by the browser's own clock.
@@ -60,11 +62,12 @@ try {
   const gaps = times.slice(1).map((t, i) => t - times[i]);
   const late = gaps.filter((g) => g > 1000 / 60 * 1.5).length;
   const end = await dump(page);
-  console.log(`autoplay ${seconds} s: ${stats.frames} frames, scene at the end ${end.scene}` +
+  console.log(`autoplay ${seconds} s at ${width}x${height}: ${stats.frames} frames, scene at the end ${end.scene}` +
               `; refreshes on time ${(100 * (1 - late / gaps.length)).toFixed(2)}% (${late} of ${gaps.length} late)` +
               `; logic ms p50 ${stats.logic_ms.p50} p99 ${stats.logic_ms.p99} max ${stats.logic_ms.max}` +
               `; draw ms p99 ${stats.draw_ms.p99}`);
   await context.close();
+  }
 } finally {
   await browser.close();
   await server.close();
