@@ -105,6 +105,7 @@ class PhysicsWorld {
   void mark_dirty() { dirty_ = true; }
   friend class RigidBody;
   friend class Collider;
+  friend class RayArea;
 
   void sync();
   void sync_body(RigidBody& body);
@@ -112,6 +113,7 @@ class PhysicsWorld {
   void rebuild(Collider& collider, b2Body& body, const ShapePlacement& at);
   void drop_fixtures(Collider& collider);
   void apply_mass(RigidBody& body);
+  void lift_vertical_bodies();
   void write_back(float step_seconds);
   void find_collisions();
   void find_triggers();

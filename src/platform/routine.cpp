@@ -80,6 +80,11 @@ void Routine::promise_type::unhandled_exception() {
   }
 }
 
+void Routine::promise_type::bind(Script& script) {
+  owner = &script;
+  ++script.world().counts().routines_started;
+}
+
 void WaitSeconds::await_suspend(co::coroutine_handle<Routine::promise_type> handle) const {
   Routine::promise_type& promise = handle.promise();
   World& world = promise.owner->world();
@@ -175,6 +180,7 @@ void RoutineScheduler::resume_due(double now) {
       handle.destroy();  // the routine ends with its script
       continue;
     }
+    ++owner.world().counts().routines_resumed;
     handle.resume();
   }
   resuming_ = false;

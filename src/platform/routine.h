@@ -38,7 +38,7 @@ class Routine {
     static void* operator new(std::size_t size) { return routine_frame_alloc(size); }
     static void operator delete(void* frame, std::size_t size) { routine_frame_free(frame, size); }
 
-    void bind(Script& script) { owner = &script; }
+    void bind(Script& script);
     Script* owner = nullptr;
   };
 };

@@ -26,5 +26,8 @@ struct PageRun {
 
 /// The store wrote its files: the page copies them to IndexedDB.
 void store_written();
+/// Calls store_written() when the store's file at `path` was replaced since the last call; once
+/// a frame, as the store writes in its own time.
+void keep_store_if_written(const std::string& path);
 
 }  // namespace kilat::web

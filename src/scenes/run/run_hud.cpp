@@ -79,6 +79,9 @@ void build_display(World& world) {
   canvas.local_position = {26, 10, 0};
   auto& display = canvas.add<sc_canvas_game>();
   display.preBubble = bubble_template();
+  // First, so drawn first: the souls fly under the counter, the pause button and the thumbs
+  // (the run's screen effects fill it in).
+  ui_object(world, "soul_terbang", &canvas, {}).get<UiRect>()->stretch();
 
   bar(world, &canvas, "life_frame", "barLife", {{0, 1}, {40, -44}, art_size(art::life_bar_frame())},
       art::life_bar_frame(), art::life_bar_fill(), {18, 4}, false);
@@ -174,7 +177,8 @@ void build_pause(World& world) {
     return [&world, op] { (world.find(objects::kCanvasPause)->get<sc_pause_gameplay>()->*op)(); };
   };
   button(world, "btnResume", &canvas, {{0.5f, 0.5f}, {-90, -40}, {130, 130}}, art::button_play(),
-         pause_op(&sc_pause_gameplay::panggil_pause_proses));
+         pause_op(&sc_pause_gameplay::panggil_pause_proses))
+      .is_main = true;
   button(world, "btnMenu", &canvas, {{0.5f, 0.5f}, {90, -40}, {130, 130}}, art::button_home(),
          pause_op(&sc_pause_gameplay::back_to_menu));
 }
