@@ -36,6 +36,7 @@ function(kilat_web_targets)
 
   add_executable(kilat-node ${CMAKE_CURRENT_SOURCE_DIR}/src/main.cpp)
   target_link_libraries(kilat-node PRIVATE kilat_game)
+  target_compile_definitions(kilat-node PRIVATE KILAT_VERSION="${PROJECT_VERSION}")
   file(COPY ${KILAT_WEB_DIR}/kilat-node.sh DESTINATION ${CMAKE_BINARY_DIR}
     FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
     WORLD_EXECUTE)

@@ -64,6 +64,18 @@ void store_written() {
   kilat_page_store_written();
 }
 
+void keep_store_if_written(const std::string& path) {
+  // Each write-out renames a new file over the old one: a new node, or at least a new time.
+  static struct stat last {};
+  struct stat now {};
+  if (::stat(path.c_str(), &now) != 0) return;
+  if (now.st_ino == last.st_ino && now.st_mtim.tv_sec == last.st_mtim.tv_sec &&
+      now.st_mtim.tv_nsec == last.st_mtim.tv_nsec)
+    return;
+  last = now;
+  store_written();
+}
+
 }  // namespace kilat::web
 
 // The scene as --dump writes it (the page's tests read it); valid until the next call.
