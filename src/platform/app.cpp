@@ -490,7 +490,8 @@ int run_app(const AppSetup& setup, const std::vector<std::string>& args) {
   world.input().bindings().load(*run->prefs);
   if (run->recorder) run->recorder->keep_store(run->prefs->snapshot());
   run->mute = std::make_unique<SoundMute>(world.audio());
-  world.set_on_scene_load([&run] { run->prefs->request_flush(); });
+  // The run itself, not this function's handle on it: in a page the run outlives this call.
+  world.set_on_scene_load([r = run.get()] { r->prefs->request_flush(); });
   // A headless run opens nothing on the machine: the world logs the address instead.
   if (!options.headless) {
     world.set_url_opener([](const std::string& url) {
