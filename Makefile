@@ -115,7 +115,7 @@ golden-update: build
 
 # The browser build (web/): Debian's emscripten, the libraries built from Debian's sources into
 # WEB_CACHE once per machine, the page in build-web/.
-WEB_PACKAGES := emscripten nodejs chromium python3 dpkg-dev
+WEB_PACKAGES := emscripten nodejs chromium python3 cmake xz-utils dpkg-dev
 WEB_CACHE ?= $(or $(XDG_CACHE_HOME),$(HOME)/.cache)/kilat-web
 BUILD_WEB := build-web
 WEB_PORT ?= 8080

@@ -10,7 +10,9 @@ root=$(cd "$here/../.." && pwd)
 "$root/scripts/golden.sh" "$build/kilat-node.sh"
 
 # playwright-core, at the version of package-lock.json, without its own browsers.
-if ! cmp -s "$here/package-lock.json" "$here/node_modules/.package-lock.json" 2> /dev/null; then
+want=$(node -p "require('$here/package-lock.json').packages['node_modules/playwright-core'].version")
+have=$(node -p "require('$here/node_modules/playwright-core/package.json').version" 2> /dev/null || true)
+if [ "$want" != "$have" ]; then
   (cd "$here" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 fi
 mkdir -p "$build/screenshots"
