@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "menus/sc_backmenu.h"
 #include "platform/prefs_store.h"
 #include "platform/ui_image.h"
 #include "platform/ui_text.h"
 #include "state/keys.h"
+#include "state/upgrade_levels.h"
 
 using namespace kilat;
 
@@ -27,12 +29,16 @@ std::string sc_equipment_info::effect(std::string_view line, int level) {
     return (level > 1 ? "Rush at " : "Key only: rush ") + num(level + 5) + " m/s, damage +" +
            num(12 * level);
   if (line == "blast")
-    return level > 1 ? "Hold the sword for a blade, charge x" + num(level)
+    return level > 1 ? "Hold the sword: a blade, charge x" + num(level)
                      : "Locked until Lv.2: a flying blade";
   if (line == "jutsu")
     return level > 1 ? "Hold the shuriken: thunder +" + num(15 * level)
                      : "Locked until Lv.2: thunder";
   return {};
+}
+
+void sc_equipment_info::frame_step() {
+  if (input().back_pressed()) find("btnBack")->get<sc_backmenu>()->func_backtomenu();
 }
 
 void sc_equipment_info::show(std::string_view name, const std::string& text) {
@@ -42,7 +48,7 @@ void sc_equipment_info::show(std::string_view name, const std::string& text) {
 void sc_equipment_info::start() {
   PrefsStore& store = world().prefs();
   for (const Line& line : kLines) {
-    const int level = store.get_int(line.key, 1);
+    const int level = keys::upgrade_level(store, line.key, 1);
     const std::string n(line.name);
     show("lvl_" + n, level_text(level, line.top));
     show("info_" + n, effect(line.name, level));

@@ -91,6 +91,7 @@ class Collider : public Component {
   int trigger_pair_count_ = 0;
   int event_count_ = 0;
   friend class PhysicsWorld;
+  friend class RayArea;
 };
 
 }  // namespace kilat

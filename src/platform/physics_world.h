@@ -105,6 +105,7 @@ class PhysicsWorld {
   void mark_dirty() { dirty_ = true; }
   friend class RigidBody;
   friend class Collider;
+  friend class RayArea;
 
   void sync();
   void sync_body(RigidBody& body);

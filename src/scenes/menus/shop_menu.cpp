@@ -6,6 +6,7 @@
 #include "menus/sc_camera_shop.h"
 #include "menus/sc_canvas_shop.h"
 #include "platform/audio_player.h"
+#include "platform/camera.h"
 #include "platform/ui_button.h"
 #include "platform/ui_image.h"
 #include "platform/ui_text.h"
@@ -55,7 +56,7 @@ void card(World& world, GameObject& canvas, const Good& good, Vec2 at, float wid
              good.crystals ? art::crystal_icon() : art::soul_icon());
   UiText& price = text(world, n(good.price_text), &buy.object(),
                        {{0.5f, 0.5f}, {18, 2}, {width - 110, 60}}, "", 32);
-  price.color = {1, 0.97f, 0.85f, 1};
+  price.color = {1, 0.97f, 0.85f, 1};  // as the shop's script shows a price on sale
 }
 
 }  // namespace
@@ -63,14 +64,25 @@ void card(World& world, GameObject& canvas, const Good& good, Vec2 at, float wid
 void build_shop_menu(World& world) {
   GameObject& cam = menu_camera(world, {9.2f, -3.6f, 15});
   cam.add<sc_camera_shop>();
+  // The shop's camera keeps to 16:9; on a wider screen this one behind it draws the same sky
+  // across the whole screen, so that the sides are not bare black.
+  const Camera& shop_view = *cam.get<Camera>();
+  auto& sky = world.create_object("sky_camera", &cam).add<Camera>();
+  sky.half_height = shop_view.half_height;
+  sky.background = shop_view.background;
+  sky.depth = shop_view.depth - 1;
 
   GameObject& canvas = kit::canvas(world, "Canvas", 0, true);
   canvas.add<AudioPlayer>();
   auto& shop = canvas.add<sc_canvas_shop>();
   shop.soBuy = sfx::purchase();
   shop.soFail = sfx::denied();
-  back_button(world, canvas);
+  back_button(world, canvas).is_main = true;
   title(world, canvas, "SHOP");
+  UiText& short_of = text(world, n(objects::kTxtNotEnough), &canvas,
+                          {{0.5f, 1}, {0, -118}, {600, 40}}, "Not enough souls", 28);
+  short_of.color = {1, 0.45f, 0.4f, 1};
+  short_of.set_enabled(false);
   counter(world, n(objects::kTxtJmlSoul), &canvas, {{0.5f, 0.5f}, {300, 306}, {190, 48}},
           art::soul_icon());
   counter(world, n(objects::kTxtJmlCrystal), &canvas, {{0.5f, 0.5f}, {500, 306}, {150, 48}},

@@ -18,6 +18,7 @@
 #include "screens/sc_canvas_game.h"
 #include "screens/sc_pause_gameplay.h"
 #include "screens/sc_petunjuk.h"
+#include "screens/sc_petunjuk_lompat.h"
 #include "state/names.h"
 #include "world/sc_teks_distance.h"
 #include "world/sc_teks_soul.h"
@@ -79,6 +80,9 @@ void build_display(World& world) {
   canvas.local_position = {26, 10, 0};
   auto& display = canvas.add<sc_canvas_game>();
   display.preBubble = bubble_template();
+  // First, so drawn first: the souls fly under the counter, the pause button and the thumbs
+  // (the run's screen effects fill it in).
+  ui_object(world, "soul_terbang", &canvas, {}).get<UiRect>()->stretch();
 
   bar(world, &canvas, "life_frame", "barLife", {{0, 1}, {40, -44}, art_size(art::life_bar_frame())},
       art::life_bar_frame(), art::life_bar_fill(), {18, 4}, false);
@@ -152,6 +156,11 @@ void build_display(World& world) {
   // The controls hint of the first runs, in the sky above the hero.
   UiText& hint = text(world, "txtHint", &canvas, {{0.5f, 0.5f}, {0, 150}, {900, 90}}, "", 28);
   hint.object().add<sc_petunjuk>();
+  // The jump prompt before a new player's first hole, just above the hero's head.
+  UiText& jump = text(world, "txtJumpHint", &canvas, {{0.5f, 0.5f}, {-120, 40}, {420, 60}}, "", 40);
+  jump.color = {1, 0.84f, 0.3f, 1};
+  jump.effect = TextEffect::Outline;
+  jump.object().add<sc_petunjuk_lompat>();
 
   for (std::string_view thumb : {"btnJump", "btnShuriken", "btnSword"})
     world.find(thumb)->add<UiPadFade>();
@@ -174,7 +183,8 @@ void build_pause(World& world) {
     return [&world, op] { (world.find(objects::kCanvasPause)->get<sc_pause_gameplay>()->*op)(); };
   };
   button(world, "btnResume", &canvas, {{0.5f, 0.5f}, {-90, -40}, {130, 130}}, art::button_play(),
-         pause_op(&sc_pause_gameplay::panggil_pause_proses));
+         pause_op(&sc_pause_gameplay::panggil_pause_proses))
+      .is_main = true;
   button(world, "btnMenu", &canvas, {{0.5f, 0.5f}, {90, -40}, {130, 130}}, art::button_home(),
          pause_op(&sc_pause_gameplay::back_to_menu));
 }
