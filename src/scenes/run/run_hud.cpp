@@ -19,6 +19,7 @@
 #include "screens/sc_pause_gameplay.h"
 #include "screens/sc_petunjuk.h"
 #include "screens/sc_petunjuk_lompat.h"
+#include "screens/sc_tombol_tembus.h"
 #include "state/names.h"
 #include "world/sc_teks_distance.h"
 #include "world/sc_teks_soul.h"
@@ -162,9 +163,10 @@ void build_display(World& world) {
   jump.effect = TextEffect::Outline;
   jump.object().add<sc_petunjuk_lompat>();
 
+  auto& see_through_over = canvas.add<sc_tombol_tembus>();
   for (std::string_view thumb : {"btnJump", "btnShuriken", "btnSword"})
-    world.find(thumb)->add<UiPadFade>();
-  kick.add<UiPadFade>();
+    see_through_over.jempol.push_back(&world.find(thumb)->add<UiPadFade>());
+  see_through_over.jempol.push_back(&kick.add<UiPadFade>());
 
   // Clear of the rounded corners and cut-outs at the sides of wide phones.
   for (GameObject* widget : canvas.children())
