@@ -3,7 +3,7 @@
 // waits for the next key pressed, which takes that control (the control that had the key gets
 // the old one); Escape gives up the wait, and reserved keys are passed over. A switch for the
 // "reduce flashing" setting and a button for the game's own keys; the back key or button
-// returns to the main menu.
+// returns to the equipment screen, where the controls screen is opened.
 #include <string>
 
 #include "platform/script.h"

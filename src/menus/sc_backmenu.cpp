@@ -13,6 +13,8 @@ void sc_backmenu::start() {
 }
 
 void sc_backmenu::func_backtomenu() {
+  if (pergi) return;
+  pergi = true;
   scSFX->clip = soClose;
   scSFX->play();
   backto_mainmenu();
@@ -20,5 +22,5 @@ void sc_backmenu::func_backtomenu() {
 
 Routine sc_backmenu::backto_mainmenu() {
   co_await wait(0.5f);
-  world().load_scene(scenes::kMainMenu);
+  world().load_scene(tujuan);
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The back button of the menu screens without a close handler of their own: a close sound, then
-// the main menu half a second later.
+// the main menu (or the screen it is given) half a second later. Pressed once: a second press
+// in the wait starts no second load.
 #include "platform/audio_clip.h"
 #include "platform/script.h"
+#include "state/names.h"
 
 namespace kilat {
 class AudioPlayer;
@@ -11,6 +13,7 @@ class AudioPlayer;
 class sc_backmenu : public kilat::Script {
  public:
   kilat::ClipPtr soClose;
+  std::string_view tujuan = scenes::kMainMenu;
 
   void start() override;
   void func_backtomenu();
@@ -19,4 +22,5 @@ class sc_backmenu : public kilat::Script {
   kilat::Routine backto_mainmenu();
 
   kilat::AudioPlayer* scSFX = nullptr;
+  bool pergi = false;
 };

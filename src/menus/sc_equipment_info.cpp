@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "menus/sc_backmenu.h"
 #include "platform/prefs_store.h"
 #include "platform/ui_image.h"
 #include "platform/ui_text.h"
@@ -27,12 +28,16 @@ std::string sc_equipment_info::effect(std::string_view line, int level) {
     return (level > 1 ? "Rush at " : "Key only: rush ") + num(level + 5) + " m/s, damage +" +
            num(12 * level);
   if (line == "blast")
-    return level > 1 ? "Hold the sword for a blade, charge x" + num(level)
+    return level > 1 ? "Hold the sword: a blade, charge x" + num(level)
                      : "Locked until Lv.2: a flying blade";
   if (line == "jutsu")
     return level > 1 ? "Hold the shuriken: thunder +" + num(15 * level)
                      : "Locked until Lv.2: thunder";
   return {};
+}
+
+void sc_equipment_info::frame_step() {
+  if (input().back_pressed()) find("btnBack")->get<sc_backmenu>()->func_backtomenu();
 }
 
 void sc_equipment_info::show(std::string_view name, const std::string& text) {

@@ -1,7 +1,8 @@
 #pragma once
 // The equipment screen: when it starts, it shows the hero's six upgrade levels with what each one
 // does now, the item stocks and the lifetime statistics, all read from the store. Its texts and
-// bars are found by the names below (`upgrade_names`, "stock_..." and "stat_...").
+// bars are found by the names below (`upgrade_names`, "stock_..." and "stat_..."). The back key
+// leaves as the back button "btnBack" does.
 #include <array>
 #include <string>
 #include <string_view>
@@ -25,6 +26,8 @@ class sc_equipment_info : public kilat::Script {
   }};
 
   void start() override;
+  /// The back key leaves as the back button does.
+  void frame_step() override;
 
   /// What a line's level does in a run, in a short sentence.
   static std::string effect(std::string_view line, int level);

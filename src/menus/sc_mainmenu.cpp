@@ -64,7 +64,10 @@ void sc_mainmenu::start() {
 }
 
 void sc_mainmenu::frame_step() {
-  if (input().back_pressed()) find(objects::kCanvasQuit)->get<Canvas>()->set_enabled(true);
+  // A way out once chosen is taken: the back key asks nothing more. In the dialog it answers No.
+  if (leaving || !input().back_pressed()) return;
+  Canvas& dialog = *find(objects::kCanvasQuit)->get<Canvas>();
+  dialog.set_enabled(!dialog.enabled());
 }
 
 // ---------------------------------------------------------------- first-run setup
@@ -222,6 +225,8 @@ void sc_mainmenu::openStorePage() {
 }
 
 void sc_mainmenu::func_quit_game() {
+  if (leaving) return;
+  leaving = true;
   world().quit();
 }
 

@@ -234,6 +234,7 @@ struct Run {
     }
     const Clock::time_point drawn = Clock::now();
     world.finish_frame();
+    prefs->write_if_due();  // only a store without a writer thread writes here
     const Clock::time_point end = Clock::now();
     const double logic_ms = ms_between(begin, advanced) + ms_between(drawn, end);
     stats.record(logic_ms, ms_between(advanced, drawn));

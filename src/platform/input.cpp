@@ -34,7 +34,8 @@ void Input::queue_pad_key(Key key, bool down) {
 }
 
 void Input::queue_pointer(PointerEvent event) {
-  if (event.phase == PointerPhase::Down) queued_device_ = Device::Touch;
+  if (event.phase == PointerPhase::Down)
+    queued_device_ = event.id == 0 ? Device::Mouse : Device::Touch;
   queued_pointer_.push_back(event);
 }
 

@@ -42,8 +42,9 @@ std::string_view key_name(Key key);
 
 class KeyBindings;
 
-/// What the player last played with: keys, a game controller, or the mouse and touch.
-enum class Device { Keyboard, Pad, Touch };
+/// What the player last played with: keys, a game controller, the mouse (pointer 0, on a desktop
+/// with a keyboard) or fingers.
+enum class Device { Keyboard, Pad, Mouse, Touch };
 
 enum class PointerPhase { Down, Move, Up };
 

@@ -12,6 +12,7 @@
 //   <frame> send <object> <message> [number]   a message by name, as a script sends it
 //   <frame> window focus-lost|focus-gained|minimized|restored
 //   <frame> frame-time <seconds>               the frame's real length (recorded windowed runs)
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,11 +25,11 @@ namespace kilat {
 class World;
 
 /// The last frame an input file may name: about 530 years at 60 frames per second.
-inline constexpr long kLastScriptFrame = 1'000'000'000'000;
+inline constexpr std::int64_t kLastScriptFrame = 1'000'000'000'000;
 
 struct ScriptedEvent {
   enum class Kind { Key, Pointer, Send, Window, FrameTime };
-  long frame = 0;
+  std::int64_t frame = 0;
   Kind kind = Kind::Key;
   Key key = Key::Count;
   bool down = true;
@@ -50,7 +51,7 @@ struct InputScript {
   std::vector<ScriptedEvent> events;  // sorted by frame, stable
   /// Applies every event of `frame` to the world, pointer positions scaled to the output size,
   /// and hands each to `record` when given. Gives the frame's length if the file sets one.
-  std::optional<float> queue_frame(long frame, World& world, int width, int height,
+  std::optional<float> queue_frame(std::int64_t frame, World& world, int width, int height,
                                    InputRecorder* record = nullptr);
   std::size_t next = 0;
 };

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "platform/prefs_store.h"
 
@@ -116,6 +118,22 @@ bool KeyBindings::reserved(int scancode) {
 }
 
 std::string KeyBindings::name_of(int scancode) {
+  // A lone mark on a button reads as a smudge: the punctuation keys go by their names.
+  static constexpr std::array<std::pair<SDL_Scancode, const char*>, 11> kMarks = {{
+      {SDL_SCANCODE_PERIOD, "Period"},
+      {SDL_SCANCODE_SLASH, "Slash"},
+      {SDL_SCANCODE_COMMA, "Comma"},
+      {SDL_SCANCODE_SEMICOLON, "Semicolon"},
+      {SDL_SCANCODE_APOSTROPHE, "Apostrophe"},
+      {SDL_SCANCODE_LEFTBRACKET, "Left Bracket"},
+      {SDL_SCANCODE_RIGHTBRACKET, "Right Bracket"},
+      {SDL_SCANCODE_BACKSLASH, "Backslash"},
+      {SDL_SCANCODE_MINUS, "Minus"},
+      {SDL_SCANCODE_EQUALS, "Equals"},
+      {SDL_SCANCODE_GRAVE, "Grave"},
+  }};
+  for (const auto& [code, word] : kMarks)
+    if (code == scancode) return word;
   const char* name = SDL_GetScancodeName(static_cast<SDL_Scancode>(scancode));
   return name != nullptr && *name != '\0' ? name : "key " + std::to_string(scancode);
 }

@@ -42,7 +42,7 @@ class KeyBindings {
 
   /// Keys no run key may take.
   [[nodiscard]] static bool reserved(int scancode);
-  /// A physical key's name for the screen ("Space", "Left Ctrl", "J").
+  /// A physical key's name for the screen ("Space", "Left Ctrl", "J", "Period").
   [[nodiscard]] static std::string name_of(int scancode);
 
  private:

@@ -214,6 +214,7 @@ void PhysicsWorld::sync_body(RigidBody& body) {
   if (position != body.object_position_ || angle != body.object_angle_) {
     const bool moved_across = position.x != body.object_position_.x;
     b2.SetTransform({position.x, position.y}, deg_to_rad(angle));
+    ++world_.counts().bodies_moved;
     if (moved_across && body.line_ != nullptr) hold_on_line(body);
     body.object_position_ = position;
     body.object_angle_ = angle;
@@ -274,6 +275,7 @@ void PhysicsWorld::sync_collider(Collider& collider) {
       collider.own_body_ = b2_->CreateBody(&def);
     } else if (position != collider.own_position_ || angle != collider.own_angle_) {
       collider.own_body_->SetTransform({position.x, position.y}, deg_to_rad(angle));
+      ++world_.counts().bodies_moved;
     }
     collider.own_position_ = position;
     collider.own_angle_ = angle;

@@ -138,6 +138,26 @@ Candidate examine_path(const std::string& file) {
           {}};
 }
 
+// Reads an open file whole, one byte past the limit in case it grew since fstat: false (with
+// errno set) when a read fails.
+bool read_whole(const PrefsDisk& disk, int fd, std::string& bytes) {
+  bytes.resize(kPrefsMaxFileBytes + 1);
+  std::size_t got = 0;
+  bool ok = true;
+  while (got < bytes.size()) {
+    const ssize_t n = disk.read(fd, bytes.data() + got, bytes.size() - got);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ok = false;
+      break;
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  bytes.resize(got);
+  return ok;
+}
+
 // Reads a regular file whole through `disk` and decodes it.
 Candidate read_once(const PrefsDisk& disk, const std::string& file) {
   Candidate c = examine_path(file);
@@ -157,21 +177,8 @@ Candidate read_once(const PrefsDisk& disk, const std::string& file) {
     c = {FileState::kNotAFile, "is " + kind_of(info.st_mode), {}};
   } else if (static_cast<std::uintmax_t>(info.st_size) > kPrefsMaxFileBytes) {
     c = {FileState::kDamaged, "is over 1 MiB (" + std::to_string(info.st_size) + " bytes)", {}};
-  } else {
-    // Read one byte past the limit, in case the file grew since fstat.
-    bytes.resize(kPrefsMaxFileBytes + 1);
-    std::size_t got = 0;
-    while (got < bytes.size()) {
-      const ssize_t n = disk.read(fd, bytes.data() + got, bytes.size() - got);
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        c = {FileState::kUnreadable, "cannot be read (" + errno_text(errno) + ")", {}};
-        break;
-      }
-      if (n == 0) break;
-      got += static_cast<std::size_t>(n);
-    }
-    bytes.resize(got);
+  } else if (!read_whole(disk, fd, bytes)) {
+    c = {FileState::kUnreadable, "cannot be read (" + errno_text(errno) + ")", {}};
   }
   ::close(fd);
   if (c.state != FileState::kLoaded) return c;
@@ -227,9 +234,10 @@ struct PrefsStore::Impl {
   std::string temp_base;    // the same with its folder
   PrefsDisk disk;
   std::optional<FileLock> lock;
-  bool may_write = false;        // this copy owns the files: it writes, sets aside, cleans up
-  bool unsaved_noticed = false;  // the player has been told that nothing is saved
-  bool keep_backups = true;      // false when something that is not a file sits at `backup_path`
+  bool may_write = false;           // this copy owns the files: it writes, sets aside, cleans up
+  bool unsaved_noticed = false;     // the player has been told that nothing is saved
+  bool keep_backups = true;         // false when something that is not a file sits at `backup_path`
+  bool main_thread_writes = false;  // no writer thread: write_if_due() and flush() write
 
   mutable std::mutex mutex;
   std::condition_variable wake;  // the writer waits here for changes and requests
@@ -250,15 +258,21 @@ struct PrefsStore::Impl {
   std::uint64_t temp_serial = 0;
   std::uint64_t failures_in_row = 0;
   bool backup_warned = false;
+  bool links_work = true;  // false once link() failed: the backup is then made by copying
+  Clock::time_point next_main_write{};  // on the disk's clock, when the main thread writes
 
   void remove_stale_temps();
   Candidate read_file(const std::string& file);
   void stop_saving(const std::string& why);
   void set_aside(const std::string& file, const std::string& why);
   void load();
+  void start_writing(PrefsWriting writing);
   void run_writer();
+  bool write_pending(std::unique_lock<std::mutex>& guard);
+  void write_on_main_thread(std::unique_lock<std::mutex>& guard);
   bool write_out(const std::string& bytes, const std::function<bool()>& fault_hook);
-  void keep_backup(const std::string& link_name);
+  void keep_backup(const std::string& second_name);
+  bool copy_live_file(const std::string& copy);
   void report_failure(const std::string& step, int err);
 };
 
@@ -356,6 +370,20 @@ void PrefsStore::Impl::load() {
   for (const auto& entry : values) budget_bytes += prefs_entry_budget_bytes(entry.first);
 }
 
+void PrefsStore::Impl::start_writing(PrefsWriting writing) {
+  if (writing == PrefsWriting::kMainThread) {
+    main_thread_writes = true;
+    return;
+  }
+  try {
+    writer = std::thread([this] { run_writer(); });
+  } catch (const std::system_error& error) {
+    main_thread_writes = true;
+    log_line(std::string("prefs: cannot start the writer thread (") + error.what() +
+             "); the main thread writes instead");
+  }
+}
+
 void PrefsStore::Impl::run_writer() {
   Clock::time_point next_allowed = Clock::now();
   std::unique_lock guard(mutex);
@@ -365,31 +393,43 @@ void PrefsStore::Impl::run_writer() {
     if (!stop && !write_now) {
       wake.wait_until(guard, next_allowed, [this] { return stop || write_now; });
     }
-    // Encoding under the lock is one pass and one string, cheaper than copying the map.
-    const std::string bytes = encode_prefs_file(values);
-    const std::uint64_t target = generation;
-    const std::function<bool()> fault_hook = fault;
     const bool last = stop;
-    write_now = false;
-    ++attempts_started;
-    guard.unlock();
-
     const Clock::time_point started = Clock::now();
-    const Clock::time_point measured_from = disk.now();
-    const bool ok = write_out(bytes, fault_hook);
-    const auto took = disk.now() - measured_from;
-    if (took > kSlowWriteOut) {
-      const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(took).count();
-      log_line("prefs: a write-out of " + path + " took " + std::to_string(ms) + " ms");
-    }
+    const bool ok = write_pending(guard);
     next_allowed = started + (ok ? Clock::duration(kMinWriteInterval) : kRetryInterval);
-
-    guard.lock();
-    ++attempts_done;
-    if (ok) written = target;
-    done.notify_all();
     if (last) return;
   }
+}
+
+// One write-out of the latest state; `guard` holds the mutex before and after, not during.
+bool PrefsStore::Impl::write_pending(std::unique_lock<std::mutex>& guard) {
+  // Encoding under the lock is one pass and one string, cheaper than copying the map.
+  const std::string bytes = encode_prefs_file(values);
+  const std::uint64_t target = generation;
+  const std::function<bool()> fault_hook = fault;
+  write_now = false;
+  ++attempts_started;
+  guard.unlock();
+
+  const Clock::time_point measured_from = disk.now();
+  const bool ok = write_out(bytes, fault_hook);
+  const auto took = disk.now() - measured_from;
+  if (took > kSlowWriteOut) {
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(took).count();
+    log_line("prefs: a write-out of " + path + " took " + std::to_string(ms) + " ms");
+  }
+
+  guard.lock();
+  ++attempts_done;
+  if (ok) written = target;
+  done.notify_all();
+  return ok;
+}
+
+void PrefsStore::Impl::write_on_main_thread(std::unique_lock<std::mutex>& guard) {
+  const Clock::time_point started = disk.now();
+  const bool ok = write_pending(guard);
+  next_main_write = started + (ok ? Clock::duration(kMinWriteInterval) : kRetryInterval);
 }
 
 bool PrefsStore::Impl::write_out(const std::string& bytes,
@@ -421,7 +461,7 @@ bool PrefsStore::Impl::write_out(const std::string& bytes,
     if (::close(fd) != 0 && ok) ok = fail("closing the temporary file");
   }
   if (ok && live_good && keep_backups) keep_backup(temp + ".bak");
-  if (ok && ::rename(temp.c_str(), path.c_str()) != 0) ok = fail("renaming over the file");
+  if (ok && disk.rename(temp.c_str(), path.c_str()) != 0) ok = fail("renaming over the file");
   if (!ok) {
     ::unlink(temp.c_str());
     report_failure(step, err);
@@ -443,14 +483,23 @@ bool PrefsStore::Impl::write_out(const std::string& bytes,
 
 // The current good file becomes the backup by a second name, then an atomic rename: at no
 // moment is there neither a good live file nor a good backup.
-void PrefsStore::Impl::keep_backup(const std::string& link_name) {
+void PrefsStore::Impl::keep_backup(const std::string& second_name) {
   const char* step = nullptr;
-  if (::link(path.c_str(), link_name.c_str()) != 0) {
-    step = "linking";
-  } else if (::rename(link_name.c_str(), backup_path.c_str()) != 0) {
+  bool named = false;
+  if (links_work) {
+    named = disk.link(path.c_str(), second_name.c_str()) == 0;
+    if (!named) {
+      links_work = false;
+      log_line("prefs: cannot link " + path + " (" + errno_text(errno) +
+               "); the previous file is kept by copying it");
+    }
+  }
+  if (!named && !copy_live_file(second_name)) {
+    step = "copying";
+  } else if (disk.rename(second_name.c_str(), backup_path.c_str()) != 0) {
     step = "renaming";
     const int err = errno;
-    ::unlink(link_name.c_str());
+    ::unlink(second_name.c_str());
     errno = err;
   }
   if (step != nullptr && !backup_warned) {
@@ -458,6 +507,38 @@ void PrefsStore::Impl::keep_backup(const std::string& link_name) {
     log_line("prefs: keeping the previous file as " + backup_path + " failed at " + step + " (" +
              errno_text(errno) + "); writing on without it");
   }
+}
+
+// A synced copy under a new name stands in for a hard link: renamed over the backup, it is as
+// complete as the live file it was read from.
+bool PrefsStore::Impl::copy_live_file(const std::string& copy) {
+  const int in = disk.open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (in < 0) return false;
+  std::string bytes;
+  bool ok = read_whole(disk, in, bytes);
+  int err = errno;
+  ::close(in);
+  if (ok && bytes.size() > kPrefsMaxFileBytes) {
+    ok = false;
+    err = EFBIG;
+  }
+  if (!ok) {
+    errno = err;
+    return false;
+  }
+  const int out = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (out < 0) return false;
+  ok = write_all(out, bytes) && ::fsync(out) == 0;
+  err = errno;
+  if (::close(out) != 0 && ok) {
+    ok = false;
+    err = errno;
+  }
+  if (!ok) {
+    ::unlink(copy.c_str());
+    errno = err;
+  }
+  return ok;
 }
 
 void PrefsStore::Impl::report_failure(const std::string& step, int err) {
@@ -468,10 +549,13 @@ void PrefsStore::Impl::report_failure(const std::string& step, int err) {
   }
 }
 
-PrefsStore::PrefsStore(std::string path, PrefsDisk disk) : impl_(std::make_unique<Impl>()) {
+PrefsStore::PrefsStore(std::string path, PrefsDisk disk)
+    : PrefsStore(std::move(path), PrefsOptions{std::move(disk)}) {}
+
+PrefsStore::PrefsStore(std::string path, PrefsOptions options) : impl_(std::make_unique<Impl>()) {
   Impl& s = *impl_;
   s.path = std::move(path);
-  s.disk = std::move(disk);
+  s.disk = std::move(options.disk);
   s.backup_path = s.path + ".bak";
   s.folder = folder_of(s.path);
   s.temp_prefix = std::filesystem::path(s.path).filename().string() + ".kilat-tmp-";
@@ -503,18 +587,16 @@ PrefsStore::PrefsStore(std::string path, PrefsDisk disk) : impl_(std::make_uniqu
   }
   if (s.may_write) s.remove_stale_temps();
   s.load();
-  if (!s.may_write) return;
-  try {
-    s.writer = std::thread([&s] { s.run_writer(); });
-  } catch (const std::system_error& error) {
-    s.may_write = false;
-    log_line(std::string("prefs: cannot start the writer thread (") + error.what() +
-             "); changes will not be saved");
-  }
+  if (s.may_write) s.start_writing(options.writing);
 }
 
 PrefsStore::~PrefsStore() {
   Impl& s = *impl_;
+  if (s.main_thread_writes) {
+    std::unique_lock guard(s.mutex);
+    if (s.generation != s.written) s.write_pending(guard);
+    return;
+  }
   if (!s.writer.joinable()) return;
   {
     std::lock_guard guard(s.mutex);
@@ -590,7 +672,12 @@ void PrefsStore::delete_key(std::string_view key) {
 void PrefsStore::flush() {
   Impl& s = *impl_;
   std::unique_lock guard(s.mutex);
-  if (!s.writer.joinable() || s.generation == s.written) return;
+  if (s.generation == s.written) return;
+  if (s.main_thread_writes) {
+    s.write_on_main_thread(guard);
+    return;
+  }
+  if (!s.writer.joinable()) return;
   const std::uint64_t target = s.generation;
   // The next attempt to start takes a snapshot that holds `target`.
   const std::uint64_t attempt = s.attempts_started + 1;
@@ -603,11 +690,24 @@ void PrefsStore::flush() {
 void PrefsStore::request_flush() {
   Impl& s = *impl_;
   {
-    std::lock_guard guard(s.mutex);
+    std::unique_lock guard(s.mutex);
     if (s.generation == s.written) return;
+    if (s.main_thread_writes) {
+      s.write_on_main_thread(guard);
+      return;
+    }
     s.write_now = true;
   }
   s.wake.notify_one();
+}
+
+void PrefsStore::write_if_due() {
+  Impl& s = *impl_;
+  if (!s.main_thread_writes) return;
+  std::unique_lock guard(s.mutex);
+  if (s.generation != s.written && s.disk.now() >= s.next_main_write) {
+    s.write_on_main_thread(guard);
+  }
 }
 
 const std::string& PrefsStore::path() const {
@@ -619,7 +719,7 @@ bool PrefsStore::locked_by_other() const {
 }
 
 bool PrefsStore::saves_changes() const {
-  return impl_->writer.joinable();
+  return impl_->writer.joinable() || impl_->main_thread_writes;
 }
 
 bool PrefsStore::take_unsaved_notice() {

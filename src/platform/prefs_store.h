@@ -1,14 +1,17 @@
 #pragma once
 // The preference store: text keys to 32-bit integers, kept in memory for the main thread and
-// written to one file by a writer thread of its own.
+// written to one file, by a writer thread of its own or, in a build without threads, by the
+// main thread.
 //
-// Reads see every write at once; the main thread never waits for the disk except in flush().
-// The writer wakes on a change and writes the latest state at most every 50 ms, so a change
-// is on disk within 0.1 s. Each write-out replaces the file: a temporary file in the same
-// folder is written and synced, the current file is hard-linked to `<path>.bak` (the previous
-// good file), the temporary file is renamed over `<path>` and the folder is synced. At every
-// moment `<path>` or `<path>.bak` is a complete, good file; the live file is never opened
-// for writing.
+// Reads see every write at once. With its thread, the main thread never waits for the disk
+// except in flush(): the writer wakes on a change and writes the latest state at most every
+// 50 ms, so a change is on disk within 0.1 s. Without it, write_if_due(), called once a frame,
+// writes on the same schedule, and request_flush() and flush() write at once. Each write-out
+// replaces the file: a temporary file in the same folder is written and synced, the current
+// file gets a second name (a hard link, or a synced copy where the file system has no links)
+// that is renamed to `<path>.bak` (the previous good file), the temporary file is renamed
+// over `<path>` and the folder is synced. At every moment `<path>` or `<path>.bak` is a
+// complete, good file; the live file is never opened for writing.
 //
 // Opening: a regular file that was read whole and fails to decode is damaged: it is renamed to
 // `<path>.damaged-<UTC time>` with a log line and `<path>.bak` is used if it is good; with no
@@ -33,11 +36,26 @@
 
 namespace kilat {
 
+/// Who takes changes to the disk: a writer thread, or the main thread (a build without threads).
+enum class PrefsWriting { kThread, kMainThread };
+
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+inline constexpr PrefsWriting kDefaultPrefsWriting = PrefsWriting::kMainThread;
+#else
+inline constexpr PrefsWriting kDefaultPrefsWriting = PrefsWriting::kThread;
+#endif
+
+struct PrefsOptions {
+  /// How the store reads and names files and times write-outs (tests inject faults there).
+  PrefsDisk disk = system_prefs_disk();
+  PrefsWriting writing = kDefaultPrefsWriting;
+};
+
 class PrefsStore {
  public:
   /// Opens (or creates) the store file at `path`; never throws, never crashes on a bad file.
-  /// `disk` is how it reads files and times write-outs (tests inject faults there).
   explicit PrefsStore(std::string path, PrefsDisk disk = system_prefs_disk());
+  PrefsStore(std::string path, PrefsOptions options);
   /// Flushes pending changes and stops the writer thread.
   ~PrefsStore();
   PrefsStore(const PrefsStore&) = delete;
@@ -53,8 +71,11 @@ class PrefsStore {
   void delete_key(std::string_view key);
   /// Blocks until everything set so far is on disk, or until one write attempt has failed.
   void flush();
-  /// Asks the writer to write now, without waiting for it.
+  /// Asks the writer to write now, without waiting for it; without a writer thread, writes now.
   void request_flush();
+  /// Without a writer thread, writes pending changes when the last write-out is 50 ms old (1 s
+  /// after a failure); with one, does nothing. Called once a frame.
+  void write_if_due();
   /// The file that this store reads and writes.
   const std::string& path() const;
   /// True when a second running copy holds the lock: this one reads but never writes.
@@ -67,7 +88,8 @@ class PrefsStore {
   bool take_unsaved_notice();
   /// A copy of every key and value.
   std::map<std::string, int, std::less<>> snapshot() const;
-  // Called by the writer before each write-out, on its thread; nullptr removes it.
+  // Called before each write-out, on the writer thread (or the main thread without one);
+  // nullptr removes it.
   /// Test hook: while `fault` returns true, write-outs fail as if the disk were full.
   void set_write_fault_for_tests(std::function<bool()> fault);
 

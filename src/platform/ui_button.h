@@ -14,6 +14,9 @@ class UiWidget;
 class UiButton : public Component {
  public:
   bool interactable = true;
+  /// The screen's main button: Enter (and a pad's A) press it before the focus has been moved,
+  /// and the focus starts on it.
+  bool is_main = false;
   /// A finger went down on the button.
   std::function<void()> on_press;
   /// The finger that pressed it went up, wherever it is and whatever happened meanwhile.

@@ -38,9 +38,13 @@ void UiFocus::forget(const UiButton& button) {
 void UiFocus::step() {
   const Input& in = world_.input();
   if (world_.ads().covers_screen()) return;  // the interstitial takes its own presses
-  if (in.key_pressed(Key::Return) || in.key_pressed(Key::Space)) {
-    // Space also jumps in a run: it presses a button only while the focus shows.
-    if (UiButton* b = focused(); b != nullptr && ui_.reachable(*b)) press(*b);
+  const bool enter = in.key_pressed(Key::Return);
+  if (enter || in.key_pressed(Key::Space)) {
+    // Space also jumps in a run: it presses a button only while the focus shows. A pad has no
+    // other button to confirm with, so its A takes the main button as Enter does.
+    UiButton* b = focused();
+    if (b == nullptr && (enter || in.last_device() == Device::Pad)) b = main_button();
+    if (b != nullptr && ui_.reachable(*b)) press(*b);
     return;
   }
   if (in.key_pressed(Key::Tab))
@@ -66,7 +70,8 @@ void UiFocus::move(Move where) {
       const auto it = std::find(buttons.begin(), buttons.end(), current);
       next = it + 1 != buttons.end() ? *(it + 1) : buttons.front();
     } else if (!buttons.empty()) {
-      next = buttons.front();
+      next = main_button();
+      if (next == nullptr) next = buttons.front();
     }
   } else {
     const int w = ui_.screen_width(), h = ui_.screen_height();
@@ -109,6 +114,13 @@ void UiFocus::move(Move where) {
     return;
   }
   focus(next);
+}
+
+UiButton* UiFocus::main_button() const {
+  // The topmost screen's buttons come first: its main button, if any, is the first main one.
+  for (UiButton* b : ui_.focusable_buttons())
+    if (b->is_main) return b;
+  return nullptr;
 }
 
 void UiFocus::focus(UiButton* button) {

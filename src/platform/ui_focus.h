@@ -2,10 +2,11 @@
 // The keyboard's focus over buttons, on every screen: Tab, or an arrow key toward a neighbour,
 // moves a visible focus among the buttons that a press could reach now (pressable, not covered by
 // a screen above them: the buttons of the topmost open screen come first); Enter or Space press the
-// focused button as a tap would. The first key shows the focus on the first button; a pointer
-// press hides it again. A focused button inside a scroll view is scrolled into view, and Up or
-// Down scroll the view where no button lies that way. Nothing is looked at in a frame without one
-// of these keys.
+// focused button as a tap would. Before the focus shows, Enter (or a pad's A, not the keyboard's
+// Space, which jumps) presses the main button of the topmost screen that has one, and the first
+// key shows the focus there (else on the first button); a pointer press hides it again. A focused
+// button inside a scroll view is scrolled into view, and Up or Down scroll the view where no button
+// lies that way. Nothing is looked at in a frame without one of these keys.
 #include <vector>
 
 #include "platform/obj.h"
@@ -36,6 +37,7 @@ class UiFocus {
   enum class Move { Next, Left, Right, Up, Down };
   void move(Move where);
   void focus(UiButton* button);
+  [[nodiscard]] UiButton* main_button() const;
   void press(UiButton& button);
 
   World& world_;

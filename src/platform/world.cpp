@@ -334,6 +334,7 @@ void World::notify_contact(GameObject& object, ContactKind kind, const Contact& 
   for (std::size_t i = 0; i < object.scripts_.size(); ++i) {
     Script* script = object.scripts_[i];
     if ((script->handlers_ & bit) == 0 || !step_allowed(*script)) continue;
+    ++counts_.contacts_delivered;
     guarded(*script, kNames[static_cast<int>(kind)], [&] {
       switch (kind) {
         case ContactKind::TriggerBegin:

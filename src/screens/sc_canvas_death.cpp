@@ -35,7 +35,8 @@ void sc_canvas_death::start() {
 
 void sc_canvas_death::tampilkan_harga() {
   find(objects::kLblInfoRevive)->get<UiText>()->text =
-      "Will consume " + std::to_string(hargaRevive) + " Resurrection Heart";
+      "Will consume " + std::to_string(hargaRevive) + " Resurrection Heart" +
+      (hargaRevive == 1 ? "" : "s");
 }
 
 void sc_canvas_death::tampilkan_stock(std::int32_t hearts) {

@@ -15,6 +15,7 @@ std::string sc_petunjuk::hint_for(Device device, Input& input) {
     case Device::Touch:
       return "Left thumb: jump, again in the air to jump twice\nRight thumb: shuriken and sword";
     case Device::Keyboard:
+    case Device::Mouse:  // a desktop's player clicks PLAY and then runs on the keys
       break;
   }
   const KeyBindings& keys = input.bindings();

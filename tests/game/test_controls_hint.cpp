@@ -38,6 +38,11 @@ TEST_F(ControlsHintTest, WordedForTheDeviceLastUsed) {
        },
        "W: jump"},
       {"Pad", [](Input& in, PrefsStore&) { in.queue_pad_key(Key::Up, true); }, "A: jump"},
+      {"MouseMeansKeys",
+       [](Input& in, PrefsStore&) {
+         in.queue_pointer({0, PointerPhase::Down, {5, 5}});
+       },
+       "Space: jump"},
       {"Touch",
        [](Input& in, PrefsStore&) {
          in.queue_pointer({1, PointerPhase::Down, {5, 5}});

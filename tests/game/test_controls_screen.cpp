@@ -1,6 +1,6 @@
 // The controls screen: a key row takes the next key pressed (and swaps with its old owner),
 // Escape gives the wait up, reserved keys are passed over, the flashing switch and the defaults
-// are stored, and the back key leaves for the main menu.
+// are stored, and the back key leaves for the equipment screen.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -61,11 +61,11 @@ TEST_F(ControlsScreenTest, EscapeGivesUpTheWaitThenLeaves) {
   frames(1);
   key(SDL_SCANCODE_ESCAPE);
   EXPECT_EQ(screen().menunggu, -1);
-  EXPECT_EQ(label("btnKey3"), "/") << "unchanged";
+  EXPECT_EQ(label("btnKey3"), "Slash") << "unchanged";
   EXPECT_EQ(world.scene_name(), kit::kControlsMenu) << "the wait took the Escape";
   key(SDL_SCANCODE_ESCAPE);
-  frames(40);  // the close sound, then the menu
-  EXPECT_EQ(world.scene_name(), scenes::kMainMenu);
+  frames(40);  // the close sound, then the screen it was opened from
+  EXPECT_EQ(world.scene_name(), scenes::kEquipmentMenu);
 }
 
 TEST_F(ControlsScreenTest, FlashingSwitchIsStored) {

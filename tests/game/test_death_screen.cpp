@@ -96,6 +96,11 @@ void PrintTo(const PriceCase& c, std::ostream* os) {
   *os << c.name;
 }
 
+std::string price_line(int price) {
+  return "Will consume " + std::to_string(price) +
+         (price == 1 ? " Resurrection Heart" : " Resurrection Hearts");
+}
+
 class DeathPriceTest : public DeathScreenTest, public ::testing::WithParamInterface<PriceCase> {};
 
 TEST_P(DeathPriceTest, PriceStartsAtOneAndDoublesPerRevive) {
@@ -106,9 +111,7 @@ TEST_P(DeathPriceTest, PriceStartsAtOneAndDoublesPerRevive) {
   for (std::size_t d = 0; d < c.deaths.size(); ++d) {
     const PriceCase::Death& death = c.deaths[d];
     die_by_hit();
-    EXPECT_EQ(text_of(objects::kLblInfoRevive),
-              "Will consume " + std::to_string(price) + " Resurrection Heart")
-        << "death " << d + 1;
+    EXPECT_EQ(text_of(objects::kLblInfoRevive), price_line(price)) << "death " << d + 1;
     EXPECT_EQ(text_of(objects::kTxtStockRevive), std::to_string(hearts()));
     ASSERT_EQ(revive_offered(), death.offered) << "death " << d + 1;
     EXPECT_EQ(object("txtNotEnoughHearts").get<UiText>()->enabled(), !death.offered);
@@ -129,8 +132,7 @@ TEST_P(DeathPriceTest, PriceStartsAtOneAndDoublesPerRevive) {
     EXPECT_EQ(text_of(objects::kTxtStockRevive), std::to_string(death.hearts_left));
     price = death.next_price;
     EXPECT_EQ(screen().hargaRevive, price);
-    EXPECT_EQ(text_of(objects::kLblInfoRevive),
-              "Will consume " + std::to_string(price) + " Resurrection Heart");
+    EXPECT_EQ(text_of(objects::kLblInfoRevive), price_line(price));
     frames(200);  // past the protection
   }
 }
@@ -153,7 +155,7 @@ TEST_F(DeathScreenTest, PriceSaturatesAtTheLargestStoredValue) {
   EXPECT_EQ(screen().hargaRevive, kMax);
   screen().naikkan_harga_revive();
   EXPECT_EQ(screen().hargaRevive, kMax);
-  EXPECT_EQ(text_of(objects::kLblInfoRevive), "Will consume 2147483647 Resurrection Heart");
+  EXPECT_EQ(text_of(objects::kLblInfoRevive), "Will consume 2147483647 Resurrection Hearts");
 
   die_by_hit();
   EXPECT_FALSE(revive_offered()) << "one heart short";

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "menus/sc_equipment_info.h"
+#include "platform/font.h"
 #include "platform/ui_image.h"
+#include "platform/ui_rect.h"
 #include "state/keys.h"
 #include "test_menu_fixture.h"
 
@@ -31,12 +33,36 @@ TEST_F(EquipmentTest, ShowsLevelsStocksAndStatisticsFromTheStore) {
   EXPECT_FLOAT_EQ(object("bar_life").get<UiImage>()->fill_amount(), 3.0f / 9);
   EXPECT_EQ(text_of("info_life"), "Hits take 67% of their strength");  // endurance 1.5
   EXPECT_EQ(text_of("lvl_kick"), "Lv.4 MAX");
-  EXPECT_EQ(text_of("info_blast"), "Hold the sword for a blade, charge x2");
+  EXPECT_EQ(text_of("info_blast"), "Hold the sword: a blade, charge x2");
   EXPECT_EQ(text_of("info_jutsu"), "Locked until Lv.2: thunder");
   EXPECT_EQ(text_of("stock_potion"), "x 6");
   EXPECT_EQ(text_of("stat_farthest"), "812 m");
   EXPECT_EQ(text_of("stat_bosses"), "3");
   EXPECT_EQ(text_of("stat_missions"), "2 / 27");
+}
+
+// Texts run over their rect's edge where they do not fit: every effect line, at every level up to
+// MAX, and every statistic's label must fit the room it has on the panel.
+TEST_F(EquipmentTest, EveryEffectLineAndLabelFitsItsRoom) {
+  open(scenes::kEquipmentMenu);
+  frames(1);
+  auto fits = [&](const UiText& t, const std::string& content) {
+    const float room = UiRect::placement_of(t.object(), 1280, 720).bounds().w;
+    const ImagePtr drawn = render_text(content, t.font_size, t.style, t.align);
+    return drawn != nullptr && static_cast<float>(drawn->width()) <= room;
+  };
+  for (const sc_equipment_info::Line& line : sc_equipment_info::kLines) {
+    const UiText& info = *object("info_" + std::string(line.name)).get<UiText>();
+    for (int level = 1; level <= line.top; ++level) {
+      const std::string said = sc_equipment_info::effect(line.name, level);
+      EXPECT_TRUE(fits(info, said)) << said;
+    }
+  }
+  for (GameObject* child : object("stats_panel").children())
+    if (child->name() == "label") {
+      const UiText& label = *child->get<UiText>();
+      EXPECT_TRUE(fits(label, label.text)) << label.text;
+    }
 }
 
 TEST_F(EquipmentTest, BackButtonReturnsHalfASecondLater) {

@@ -237,6 +237,40 @@ TEST_F(MainMenuTest, BackKeyAsksBeforeQuitting) {
   EXPECT_TRUE(world.quit_requested());
 }
 
+TEST_F(MainMenuTest, BackKeyInTheDialogAnswersNo) {
+  open_main_menu();
+  Canvas& dialog = *object(objects::kCanvasQuit).get<Canvas>();
+  press_key(Key::Escape);
+  ASSERT_TRUE(dialog.enabled());
+  press_key(Key::Escape);
+  EXPECT_FALSE(dialog.enabled());
+  EXPECT_FALSE(world.quit_requested());
+}
+
+// Once a way out is chosen, the back key asks nothing and Yes quits nothing: the way chosen
+// is taken.
+TEST_F(MainMenuTest, AWayOutChosenTakesNoQuitDialogNorQuit) {
+  for (const char* way : {"btnStartGames", "btnShop", "btnMission"}) {
+    open_main_menu();
+    click(way);
+    press_key(Key::Escape);
+    EXPECT_FALSE(object(objects::kCanvasQuit).get<Canvas>()->enabled()) << way;
+    script<sc_mainmenu>("mainmenu").func_quit_game();
+    EXPECT_FALSE(world.quit_requested()) << way;
+    seconds(1.3f);
+    EXPECT_NE(world.scene_name(), scenes::kMainMenu) << way;
+  }
+}
+
+TEST_F(MainMenuTest, YesTakesNoOtherWayOut) {
+  open_main_menu();
+  press_key(Key::Escape);
+  click("btnQuitYes");
+  ASSERT_TRUE(world.quit_requested());
+  script<sc_mainmenu>("mainmenu").btnStartClick();
+  EXPECT_EQ(key(keys::kPlayTimes), 0);
+}
+
 TEST_F(MainMenuTest, RatingButtonOpensTheStorePage) {
   open_main_menu();
   click(objects::kBtnRate);

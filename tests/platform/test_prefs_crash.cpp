@@ -108,18 +108,34 @@ void pace(Clock::time_point& tick) {
   }
 }
 
+// The ways the store can take its changes to disk, each held to the same promise.
+enum class Writer { kThread, kMainThread, kThreadWithoutLinks };
+
+PrefsOptions writer_options(Writer writer) {
+  PrefsOptions options;
+  if (writer == Writer::kMainThread) options.writing = PrefsWriting::kMainThread;
+  if (writer == Writer::kThreadWithoutLinks) {
+    options.disk.link = [](const char*, const char*) {
+      errno = EPERM;
+      return -1;
+    };
+  }
+  return options;
+}
+
 // The real store, driven like the game drives it: a set, then on with the frame.
-[[noreturn]] void run_store_child(const std::string& path, int report_fd) {
+[[noreturn]] void run_store_child(const std::string& path, int report_fd, Writer writer) {
   std::array<std::string, kKeys> keys;
   for (int i = 0; i < kKeys; ++i) keys[static_cast<std::size_t>(i)] = key_name(i);
   set_log_capture([report_fd](std::string_view line) {
     if (line.find("prefs: a write-out of") != std::string_view::npos)
       report(report_fd, kSlowMarker);
   });
-  PrefsStore store(path);
+  PrefsStore store(path, writer_options(writer));
   Clock::time_point tick = Clock::now();
   for (std::int64_t value = next_value(store.snapshot());; ++value) {
     store.set_int(keys[static_cast<std::size_t>(value % kKeys)], static_cast<int>(value));
+    store.write_if_due();
     report(report_fd, value);
     pace(tick);
   }
@@ -330,7 +346,24 @@ class PrefsCrashTest : public ::testing::Test {
   std::string path_ = dir_ + "/prefs.dat";
 };
 
-TEST_F(PrefsCrashTest, EveryKillLeavesAGoodFileWithAllOldChanges) {
+class PrefsCrashWriterTest : public PrefsCrashTest, public ::testing::WithParamInterface<Writer> {};
+
+INSTANTIATE_TEST_SUITE_P(Writers, PrefsCrashWriterTest,
+                         ::testing::Values(Writer::kThread, Writer::kMainThread,
+                                           Writer::kThreadWithoutLinks),
+                         [](const ::testing::TestParamInfo<Writer>& info) {
+                           switch (info.param) {
+                             case Writer::kThread:
+                               return "WriterThread";
+                             case Writer::kMainThread:
+                               return "MainThread";
+                             case Writer::kThreadWithoutLinks:
+                               return "WriterThreadWithoutLinks";
+                           }
+                           return "";
+                         });
+
+TEST_P(PrefsCrashWriterTest, EveryKillLeavesAGoodFileWithAllOldChanges) {
   const unsigned seed = std::random_device{}();
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 random(seed);
@@ -343,7 +376,7 @@ TEST_F(PrefsCrashTest, EveryKillLeavesAGoodFileWithAllOldChanges) {
   int starved_rounds = 0;  // rounds whose writer was too slow for the deadline to be judged
   for (int round_number = 0; round_number < kRounds; ++round_number) {
     const std::int64_t run_for = run_nanos(random);
-    const Round round = run_round([&](int fd, int) { run_store_child(path_, fd); },
+    const Round round = run_round([&](int fd, int) { run_store_child(path_, fd, GetParam()); },
                                   [&](const std::vector<Report>& reports) {
                                     return !reports.empty() &&
                                            reports.back().nanos - reports.front().nanos >= run_for;
@@ -365,7 +398,7 @@ TEST_F(PrefsCrashTest, EveryKillLeavesAGoodFileWithAllOldChanges) {
   EXPECT_GT(rounds_with_due_changes, kRounds / 2);
   RecordProperty("starved_rounds", starved_rounds);
   EXPECT_TRUE(names_containing("damaged").empty());
-  EXPECT_TRUE(names_containing(".tmp-").empty());
+  EXPECT_TRUE(names_containing(".kilat-tmp-").empty());
 }
 
 // The same rounds and the same check against a writer that truncates and patches the live

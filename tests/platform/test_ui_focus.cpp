@@ -97,6 +97,38 @@ TEST_F(UiFocusTest, EnterAndSpacePressTheFocusedButtonLikeATap) {
   EXPECT_EQ(take(), (std::vector<std::string>{"b.press", "b.release", "b.click"}));
 }
 
+// The main button answers Enter and a pad's A at once; the keyboard's Space stays the run's jump.
+// The topmost screen's main button wins over the one below it.
+TEST_F(UiFocusTest, MainButtonOfTheTopScreenAnswersEnterAndThePadAtOnce) {
+  buttons["c"]->is_main = true;
+  key(Key::Space);
+  EXPECT_TRUE(take().empty());
+  key(Key::Return);
+  EXPECT_EQ(take(), (std::vector<std::string>{"c.press", "c.release", "c.click"}));
+  world.input().queue_pad_key(Key::Space, true);
+  world.step(kFrame);
+  world.input().queue_pad_key(Key::Space, false);
+  world.step(kFrame);
+  EXPECT_EQ(take(), (std::vector<std::string>{"c.press", "c.release", "c.click"}));
+  EXPECT_EQ(focused(), "none") << "pressed, not shown";
+  key(Key::Tab);
+  EXPECT_EQ(focused(), "c") << "the focus starts on the main button";
+
+  GameObject& dialog = world.create_object("Dialog");
+  dialog.add<Canvas>().sort_order = 10;
+  GameObject& shade = world.create_object("shade", &dialog);
+  shade.add<UiImage>();
+  shade.get<UiRect>()->stretch();
+  watch(make_button(world, dialog, "yes", {540, 300}), "yes");
+  watch(make_button(world, dialog, "no", {740, 300}), "no");
+  buttons["no"]->is_main = true;
+  pointer(world, 0, PointerPhase::Down, at_reference({20, 20}));
+  pointer(world, 0, PointerPhase::Up, at_reference({20, 20}));
+  world.step(kFrame);
+  key(Key::Return);
+  EXPECT_EQ(take(), (std::vector<std::string>{"no.press", "no.release", "no.click"}));
+}
+
 TEST_F(UiFocusTest, PointerPressHidesTheFocus) {
   key(Key::Tab);
   pointer(world, 0, PointerPhase::Down, at_reference({20, 20}));

@@ -2,6 +2,7 @@
 
 #include "assets/art_ui.h"
 #include "menus/sc_atur_kontrol.h"
+#include "menus/sc_backmenu.h"
 #include "platform/key_bindings.h"
 #include "platform/ui_button.h"
 #include "platform/ui_text.h"
@@ -45,7 +46,9 @@ void build_controls_menu(World& world) {
                on_screen(world, &sc_atur_kontrol::ubah_kedip));
   label_button(world, "btnDefault", &canvas, {{0.5f, 0}, {0, 20}, {300, 60}}, "Default keys", 26,
                on_screen(world, &sc_atur_kontrol::kembalikan_default), true);
-  back_button(world, canvas);
+  UiButton& back = back_button(world, canvas);
+  back.is_main = true;
+  back.object().get<sc_backmenu>()->tujuan = scenes::kEquipmentMenu;  // it came from there
   canvas.add<sc_atur_kontrol>();
 }
 

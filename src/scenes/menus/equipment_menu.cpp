@@ -5,6 +5,7 @@
 #include "assets/art_menus.h"
 #include "assets/art_ui.h"
 #include "menus/sc_equipment_info.h"
+#include "platform/ui_button.h"
 #include "platform/ui_image.h"
 #include "platform/ui_text.h"
 #include "scenes/menus/menu_kit.h"
@@ -77,14 +78,14 @@ void stats_panel(World& world, GameObject& canvas) {
     const char* label;
     const char* name;
   } stats[] = {
-      {"Runs", "stat_runs"},   {"Falls", "stat_deaths"},      {"Farthest", "stat_farthest"},
+      {"Runs", "stat_runs"},   {"Runs lost", "stat_deaths"},  {"Farthest", "stat_farthest"},
       {"Bears", "stat_bears"}, {"Bats", "stat_bats"},         {"Bosses", "stat_bosses"},
       {"Souls", "stat_souls"}, {"Crystals", "stat_crystals"}, {"Missions", "stat_missions"}};
   for (int i = 0; i < 9; ++i) {
     const float x = 28 + static_cast<float>(i % 3) * 264, y = -22 - static_cast<float>(i / 3) * 44;
-    left_text(world, "label", &panel, {{0, 1}, {x, y}, {120, 36}}, stats[i].label, 22).color = {
+    left_text(world, "label", &panel, {{0, 1}, {x, y}, {132, 36}}, stats[i].label, 22).color = {
         0.75f, 0.85f, 1, 1};
-    left_text(world, stats[i].name, &panel, {{0, 1}, {x + 118, y}, {140, 36}}, "0", 24);
+    left_text(world, stats[i].name, &panel, {{0, 1}, {x + 140, y}, {118, 36}}, "0", 24);
   }
 }
 
@@ -97,7 +98,8 @@ void build_equipment_menu(World& world) {
   back_button(world, canvas);
   title(world, canvas, "HERO");
   label_button(world, "btnControls", &canvas, {{1, 1}, {-40, -36}, {220, 64}}, "CONTROLS", 26,
-               [&world] { world.load_scene(kControlsMenu); });
+               [&world] { world.load_scene(kControlsMenu); })
+      .is_main = true;
   hero_panel(world, canvas);
   upgrades_panel(world, canvas);
   stats_panel(world, canvas);

@@ -123,6 +123,7 @@ void build_game_over(World& world) {
   result.imgRekorBaru = &star;
   UiButton& again = choice(world, "btnPlayAgain", canvas, {-175, -200}, art::Plaque::Crimson,
                            art::icon_retry(), "Run again", &sc_cvs_gameover::btnStartClick);
+  again.is_main = true;
   UiButton& menu = choice(world, "btnMenu", canvas, {175, -200}, art::Plaque::Indigo,
                           art::icon_home(), "Menu", &sc_cvs_gameover::btnStartMenu);
 

@@ -50,8 +50,10 @@ void build_quit_dialog(World& world) {
   shade.color = {0.02f, 0.02f, 0.08f, 0.75f};
   decoration(world, "panel", &canvas, {{0.5f, 0.5f}, {0, 0}, {576, 312}}, art::panel(96, 52));
   text(world, "question", &canvas, {{0.5f, 0.5f}, {0, 70}, {520, 70}}, "Leave the game?", 44);
+  // Escape answers No, so Enter answers Yes.
   label_button(world, "btnQuitYes", &canvas, {{0.5f, 0.5f}, {-120, -60}, {198, 84}}, "Yes", 36,
-               on_menu(world, &sc_mainmenu::func_quit_game));
+               on_menu(world, &sc_mainmenu::func_quit_game))
+      .is_main = true;
   label_button(world, "btnQuitNo", &canvas, {{0.5f, 0.5f}, {120, -60}, {198, 84}}, "No", 36,
                on_menu(world, &sc_mainmenu::func_cancel_quit), true);
 }
@@ -79,7 +81,8 @@ void build_main_menu(World& world) {
   // The start button comes first, so the keyboard's focus begins there.
   const Sprite play_icon = art::button_play();
   label_button(world, n(objects::kBtnStartGames), &canvas, {{0.5f, 0.5f}, {0, -10}, {360, 108}},
-               "PLAY", 52, on_menu(world, &sc_mainmenu::btnStartClick), true, &play_icon);
+               "PLAY", 52, on_menu(world, &sc_mainmenu::btnStartClick), true, &play_icon)
+      .is_main = true;
   const Sprite shop = art::icon_shop(), missions = art::icon_missions(),
                equipment = art::icon_equipment();
   label_button(world, "btnShop", &canvas, {{0.5f, 0.5f}, {-300, -150}, {264, 84}}, "SHOP", 34,

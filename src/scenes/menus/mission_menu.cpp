@@ -102,8 +102,9 @@ void build_mission_menu(World& world) {
   totals.soClose = sfx::menu_close();
   counter(world, n(objects::kTxtSouls), &canvas, {{0.5f, 0.5f}, {300, 306}, {190, 48}},
           art::soul_icon());
-  button(world, "btnClose", &canvas, {{0, 1}, {64, -60}, {88, 88}}, art::button_close(),
-         [&totals] { totals.close_menu_upgrade(); });
+  button(world, "btnClose", &canvas, {{0, 1}, {64, -60}, {88, 88}}, art::button_close(), [&totals] {
+    totals.close_menu_upgrade();
+  }).is_main = true;
 
   // The list is taller than the screen: it scrolls inside its window.
   GameObject& list =

@@ -69,7 +69,7 @@ void build_shop_menu(World& world) {
   auto& shop = canvas.add<sc_canvas_shop>();
   shop.soBuy = sfx::purchase();
   shop.soFail = sfx::denied();
-  back_button(world, canvas);
+  back_button(world, canvas).is_main = true;
   title(world, canvas, "SHOP");
   counter(world, n(objects::kTxtJmlSoul), &canvas, {{0.5f, 0.5f}, {300, 306}, {190, 48}},
           art::soul_icon());

@@ -80,7 +80,8 @@ void build_death_screen(World& world) {
   screen.txtKurangHati = &short_of;
 
   choice(world, n(objects::kBtnReviveYes), canvas, {-150, -130}, art::Plaque::Crimson,
-         art::icon_revive(), "Revive", &sc_canvas_death::revive_hero);
+         art::icon_revive(), "Revive", &sc_canvas_death::revive_hero)
+      .is_main = true;
   choice(world, "btnReviveNo", canvas, {150, -130}, art::Plaque::Indigo, art::icon_give_up(),
          "Give up", &sc_canvas_death::gotoGameOverScene);
 }

@@ -174,7 +174,8 @@ void build_pause(World& world) {
     return [&world, op] { (world.find(objects::kCanvasPause)->get<sc_pause_gameplay>()->*op)(); };
   };
   button(world, "btnResume", &canvas, {{0.5f, 0.5f}, {-90, -40}, {130, 130}}, art::button_play(),
-         pause_op(&sc_pause_gameplay::panggil_pause_proses));
+         pause_op(&sc_pause_gameplay::panggil_pause_proses))
+      .is_main = true;
   button(world, "btnMenu", &canvas, {{0.5f, 0.5f}, {90, -40}, {130, 130}}, art::button_home(),
          pause_op(&sc_pause_gameplay::back_to_menu));
 }
