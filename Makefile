@@ -4,6 +4,8 @@ DEBIAN_PACKAGES := build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev 
 # Only `make fuzz` and `make soak` need these; the normal build stays g++.
 FUZZ_PACKAGES := clang
 SOAK_PACKAGES := time
+# Only `make deb` and the package check of CI need these.
+DEB_PACKAGES := dpkg-dev debhelper lintian desktop-file-utils appstream xvfb xauth
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS := $(shell nproc)
 BUILD := build
@@ -16,7 +18,7 @@ SOAK_FRAMES ?= 20000
 # Extra CMake settings for both builds, e.g. KILAT_CMAKE_FLAGS=-DKILAT_WERROR=ON (CI).
 KILAT_CMAKE_FLAGS ?=
 
-.PHONY: all deps fuzz-deps soak-deps build build-asan play test test-asan bench tidy fuzz soak golden-update format clean
+.PHONY: all deps fuzz-deps soak-deps deb-deps install deb build build-asan play test test-asan bench tidy fuzz soak golden-update format clean
 
 all: build
 
@@ -38,13 +40,18 @@ fuzz-deps: deps
 soak-deps: deps
 	$(call install_missing,$(SOAK_PACKAGES))
 
+deb-deps: deps
+	$(call install_missing,$(DEB_PACKAGES))
+
 $(BUILD)/Makefile:
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(KILAT_CMAKE_FLAGS)
 
 build: deps $(BUILD)/Makefile
 	cmake --build $(BUILD) -j $(JOBS)
 
-play: build
+# Only the game: the tests and benchmarks are built by `make test` and `make bench`.
+play: deps $(BUILD)/Makefile
+	cmake --build $(BUILD) -j $(JOBS) --target kilat
 	./$(BUILD)/kilat
 
 test: build
@@ -57,6 +64,16 @@ build-asan: deps
 
 test-asan: build-asan
 	cd $(BUILD_ASAN) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+
+# The game, its desktop entry, metainfo, icons and manual page under $(DESTDIR)$(PREFIX).
+PREFIX ?= /usr/local
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# The Debian package, built from a copy of the tree in build-deb/ (scripts/deb.sh), checked
+# with lintian, desktop-file-validate and appstreamcli.
+deb: deb-deps
+	JOBS=$(JOBS) scripts/deb.sh
 
 bench: build
 	./$(BUILD)/kilat_bench

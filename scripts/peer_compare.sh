@@ -5,14 +5,15 @@
 #   bash scripts/peer_compare.sh                       # 5 rounds
 #   ROUNDS=3 PEER=/tmp/peer bash scripts/peer_compare.sh
 #
-# PEER is a writable copy of /work/shared/peers/godot-heavy-run (its run.sh installs
-# godot3-server if missing); KILAT is our built binary.
+# PEER is the peer benchmark, ../shared/peers/godot-heavy-run from the project's root by default
+# (its run.sh writes its results there and installs godot3-server if missing; give PEER= a
+# writable copy where that folder is read-only); KILAT is our built binary.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 ROUNDS="${ROUNDS:-5}"
 KILAT="${KILAT:-$ROOT/build/kilat}"
-PEER="${PEER:-/work/coord-peer/godot-heavy-run}"
+PEER="${PEER:-$ROOT/../shared/peers/godot-heavy-run}"
 OUT="$(mktemp -d)"
 trap 'rm -rf "$OUT"' EXIT
 

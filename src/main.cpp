@@ -12,6 +12,7 @@
 int main(int argc, char** argv) {
   kilat::AppSetup setup;
   setup.title = "Kilat";
+  setup.version = KILAT_VERSION;
   setup.first_scene = std::string(scenes::kMainMenu);
   // Every sound on helper threads while the first scene is built: it waits only for its own.
   sfx::BackgroundRendering sounds;

@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -24,14 +23,18 @@
 #include "platform/input_script.h"
 #include "platform/key_bindings.h"
 #include "platform/log.h"
+#include "platform/output_file.h"
 #include "platform/png_file.h"
+#include "platform/prefs_file.h"
 #include "platform/prefs_store.h"
+#include "platform/printable.h"
 #include "platform/redraw_gate.h"
 #include "platform/render_system.h"
 #include "platform/scene_dump.h"
 #include "platform/screen_fit.h"
 #include "platform/sdl_graphics.h"
 #include "platform/sound_mute.h"
+#include "platform/stop_signals.h"
 #include "platform/window_life.h"
 #include "platform/world.h"
 
@@ -78,6 +81,46 @@ std::optional<WindowEvent> window_event_of(const SDL_Event& e) {
     default:
       return std::nullopt;
   }
+}
+
+// Our own messages carry paths, scene names and input-file words: no control byte of them
+// reaches the terminal.
+void say(const std::string& message) {
+  std::cerr << "kilat: " << printable(message) << "\n";
+}
+
+// The first bytes of each output that a run writes, by which a later run knows it for ours.
+constexpr std::string_view kDumpStart = "{\"scene\": ";
+constexpr std::string_view kStatsStart = "{\"frames\": ";
+
+// Why one of the run's outputs cannot be written where the command line puts it, with the
+// option's name; empty when every one can. Checked before the run, so nothing is written then.
+std::string output_problem(const Options& o) {
+  const std::pair<const char*, std::pair<std::string, OwnMark>> outputs[] = {
+      {"--dump", {o.dump_file, begins_with(kDumpStart)}},
+      {"--stats", {o.stats_file, begins_with(kStatsStart)}},
+      {"--screenshot", {o.screenshot, is_png_of_ours}},
+  };
+  for (const auto& [option, output] : outputs) {
+    const auto& [path, mark] = output;
+    if (path.empty() || path == "-") continue;
+    if (std::string why = output_refusal(path, mark); !why.empty())
+      return std::string(option) + ": " + why;
+  }
+  return {};
+}
+
+std::string shown(const std::string& path) {
+  return path == "-" ? "to standard output" : path;
+}
+
+// Writes a JSON output to its file, or to standard output for "-"; false with the reason.
+bool write_json(const std::string& path, const std::string& json, std::string& why) {
+  if (path != "-") return write_whole_file(path, json + "\n", why);
+  std::cout << json << std::endl;
+  if (std::cout) return true;
+  why = "a write failed";
+  return false;
 }
 
 // Finger ids from SDL are 64-bit; the mouse is pointer 0, so fingers start at 1.
@@ -251,48 +294,48 @@ struct Run {
   }
 
   bool done() {
-    return world.quit_requested() ||
+    return world.quit_requested() || stop_signal() != 0 ||
            (options.frames >= 0 && world.time().frame_count >= options.frames);
   }
 
+  // Writes the outputs after the last frame; 1 when any of them failed, each failure said.
   int finish() {
     int code = 0;
+    if (stop_signal() != 0) log_line("stopped by signal " + std::to_string(stop_signal()));
+    auto failed = [&code](const std::string& option, const std::string& why) {
+      say(option + ": " + why);
+      code = 1;
+    };
     if (!options.screenshot.empty()) {
       if (!graphics) graphics = SdlGraphics::offscreen(options.width, options.height);
       fit_screen(world, graphics->width(), graphics->height());
       world.render().draw(*graphics);
-      if (!write_png(graphics->read_pixels(), options.screenshot)) {
-        std::cerr << "kilat: cannot write " << options.screenshot << "\n";
-        code = 1;
-      }
+      if (std::string why; !write_png(graphics->read_pixels(), options.screenshot, &why))
+        failed("--screenshot", "cannot write " + options.screenshot + ": " + why);
     }
     if (!options.dump_file.empty()) {
       const std::string json = dump_scene_json(world, graphics ? graphics->width() : options.width,
                                                graphics ? graphics->height() : options.height);
-      if (options.dump_file == "-") {
-        std::cout << json << std::endl;
-      } else if (std::ofstream out(options.dump_file); out) {
-        out << json << "\n";
-      } else {
-        std::cerr << "kilat: cannot write " << options.dump_file << "\n";
-        code = 1;
-      }
+      if (std::string why; !write_json(options.dump_file, json, why))
+        failed("--dump", "cannot write " + shown(options.dump_file) + ": " + why);
     }
     if (!options.stats_file.empty()) {
-      if (options.stats_file == "-") {
-        std::cout << stats.json() << std::endl;
-      } else if (std::ofstream out(options.stats_file); out) {
-        out << stats.json() << "\n";
-      } else {
-        std::cerr << "kilat: cannot write " << options.stats_file << "\n";
-        code = 1;
-      }
+      if (std::string why; !write_json(options.stats_file, stats.json(), why))
+        failed("--stats", "cannot write " + shown(options.stats_file) + ": " + why);
     }
-    if (recorder) recorder->close(world.time().frame_count);
+    if (std::string why; recorder && !recorder->close(world.time().frame_count, why))
+      failed("--record", why);
     prefs->flush();
+    if (std::string why; !options.log_file.empty() && !close_log_file(why)) failed("--log", why);
     return code;
   }
 };
+
+// A run stopped by a signal says so, and exits as a shell reports such a signal: 128 + its
+// number, unless writing an output failed as well.
+int stopped_by_signal(int code) {
+  return stop_signal() == 0 || code != 0 ? code : 128 + stop_signal();
+}
 
 // A headless run's own store folder, so that tests and tools never read or write the
 // player's save; removed, with the store's files, when the run ends.
@@ -329,27 +372,36 @@ int run_app(const AppSetup& setup, const std::vector<std::string>& args) {
     return names.scene_names();
   };
   if (!parsed.options) {
-    std::cerr << "kilat: " << parsed.error << "\n" << usage_text(scene_names());
+    say(parsed.error);
+    std::cerr << usage_text(scene_names());
     return 2;
   }
   const Options options = *parsed.options;
+  if (options.version) {
+    std::cout << "kilat " << setup.version << "\n";
+    return 0;
+  }
   if (options.help) {
     std::cout << usage_text(scene_names());
     return 0;
   }
-  if (std::string why; !options.log_file.empty() && !set_log_file(options.log_file, why)) {
-    std::cerr << "kilat: cannot open the log file " << options.log_file << ": " << why << "\n";
+  // From here a signal ends the run after its frame: outputs written, scratch store removed.
+  catch_stop_signals();
+  if (std::string why = output_problem(options); !why.empty()) {
+    say(why);
     return 2;
   }
-
+  if (std::string why; !options.log_file.empty() && !set_log_file(options.log_file, why)) {
+    say("--log: cannot use the log file " + options.log_file + ": " + why);
+    return 2;
+  }
   ScratchPrefs scratch_prefs;  // outlives the run and its store
   auto run = std::make_unique<Run>(options);
-  if (options.frames >= 0) run->stats.reserve(options.frames);
   if (!options.input_file.empty()) {
     std::string error;
     auto script = read_input_file(options.input_file, error);
     if (!script) {
-      std::cerr << "kilat: " << error << "\n";
+      say("--input: " + error);
       return 2;
     }
     run->script = std::move(*script);
@@ -357,7 +409,7 @@ int run_app(const AppSetup& setup, const std::vector<std::string>& args) {
 
   if (options.autoplay) {
     if (!setup.make_autoplay) {
-      std::cerr << "kilat: this build has no --autoplay\n";
+      say("this build has no --autoplay");
       return 2;
     }
     run->autoplay = setup.make_autoplay();
@@ -369,7 +421,7 @@ int run_app(const AppSetup& setup, const std::vector<std::string>& args) {
   if (!world.has_scene(scene)) {
     std::string names;
     for (const std::string& n : world.scene_names()) names += (names.empty() ? "" : ", ") + n;
-    std::cerr << "kilat: no scene named \"" << scene << "\"; scenes: " << names << "\n";
+    say("--scene: no scene named \"" + scene + "\"; scenes: " + names);
     return 2;
   }
   const std::uint64_t seed =
@@ -379,14 +431,6 @@ int run_app(const AppSetup& setup, const std::vector<std::string>& args) {
           : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   world.random().reseed(seed);
   log_line("seed " + std::to_string(seed));
-  if (!options.record_file.empty()) {
-    run->recorder = std::make_unique<InputRecorder>();
-    if (!run->recorder->open(options.record_file, {seed, options.fps, scene, options.width,
-                                                   options.height, options.autoplay})) {
-      std::cerr << "kilat: cannot write " << options.record_file << "\n";
-      return 2;
-    }
-  }
 
   const char* env_prefs = std::getenv("KILAT_PREFS");
   const bool env_given = env_prefs != nullptr && *env_prefs != '\0';
@@ -395,8 +439,21 @@ int run_app(const AppSetup& setup, const std::vector<std::string>& args) {
                            : options.headless          ? scratch_prefs.make()
                                                        : default_prefs_path();
   if (prefs_path.empty()) {
-    std::cerr << "kilat: cannot make a temporary folder for the headless run's store\n";
+    say("cannot make a temporary folder for the headless run's store");
     return 1;
+  }
+  if (!options.record_file.empty()) {
+    if (std::string why = InputRecorder::refusal(options.record_file, prefs_path); !why.empty()) {
+      say("--record: " + why);
+      return 2;
+    }
+    run->recorder = std::make_unique<InputRecorder>();
+    if (std::string why; !run->recorder->open(
+            options.record_file,
+            {seed, options.fps, scene, options.width, options.height, options.autoplay}, why)) {
+      say("--record: cannot write " + options.record_file + ": " + why);
+      return 2;
+    }
   }
   run->prefs = std::make_unique<PrefsStore>(prefs_path);
   world.set_prefs(run->prefs.get());
@@ -419,13 +476,13 @@ int run_app(const AppSetup& setup, const std::vector<std::string>& args) {
     if (options.draw) run->graphics = SdlGraphics::offscreen(options.width, options.height);
     world.load_scene_now(scene);
     while (!run->done()) run->frame(frame_time);
-    return run->finish();
+    return stopped_by_signal(run->finish());
   }
 
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // a touch is a finger, not also a mouse
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS | SDL_INIT_TIMER |
-               SDL_INIT_GAMECONTROLLER) != 0) {
-    std::cerr << "kilat: cannot start SDL: " << SDL_GetError() << "\n";
+  // Sound starts with the mixer, which keeps a machine without a sound card to one log line.
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER | SDL_INIT_GAMECONTROLLER) != 0) {
+    say(std::string("cannot start SDL: ") + SDL_GetError());
     return 1;
   }
   if (shows_nothing(SDL_GetCurrentVideoDriver())) {
@@ -460,7 +517,7 @@ int run_app(const AppSetup& setup, const std::vector<std::string>& args) {
   world.audio().close_device();
   run.reset();
   SDL_Quit();
-  return code;
+  return stopped_by_signal(code);
 }
 
 }  // namespace kilat

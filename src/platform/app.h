@@ -12,6 +12,8 @@ class World;
 
 struct AppSetup {
   std::string title = "Kilat";
+  /// What --version prints after the program's name.
+  std::string version;
   /// The scene that opens when the command line names none.
   std::string first_scene;
   /// Registers the game's scenes with the world.

@@ -10,7 +10,8 @@
 namespace kilat {
 
 FileLock::FileLock(std::string path) : path_(std::move(path)) {
-  fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  // O_NOFOLLOW: a link at the lock's name, even one to nothing, is not ours to create through.
+  fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd_ < 0) {
     error_ = std::error_code(errno, std::generic_category()).message();
     return;

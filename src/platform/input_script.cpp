@@ -4,8 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string_view>
 #include <type_traits>
@@ -14,6 +12,7 @@
 #include "platform/log.h"
 #include "platform/lookup_error.h"
 #include "platform/number_text.h"
+#include "platform/regular_file.h"
 #include "platform/world.h"
 
 namespace kilat {
@@ -216,19 +215,9 @@ std::optional<InputScript> parse_input_script(const std::string& text, std::stri
 }
 
 std::optional<InputScript> read_input_file(const std::string& path, std::string& error) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
-    error = path + " is a folder, not an input file";
-    return std::nullopt;
-  }
-  std::ifstream in(path);
-  std::stringstream text;
-  if (in) text << in.rdbuf();
-  if (!in || in.bad()) {
-    error = "cannot read " + path;
-    return std::nullopt;
-  }
-  auto script = parse_input_script(text.str(), error);
+  std::string text;
+  if (!read_regular_file(path, kInputFileLimit, text, error)) return std::nullopt;
+  auto script = parse_input_script(text, error);
   if (!script) error = path + ": " + error;
   return script;
 }

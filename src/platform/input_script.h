@@ -13,6 +13,7 @@
 //   <frame> window focus-lost|focus-gained|minimized|restored
 //   <frame> frame-time <seconds>               the frame's real length (recorded windowed runs)
 #include <cstdint>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,8 +59,12 @@ struct InputScript {
 
 /// Parses the text of an input file; on error gives the line number and the reason.
 std::optional<InputScript> parse_input_script(const std::string& text, std::string& error);
-/// Reads and parses an input file; on error gives the path and the reason (a folder, a file
-/// that cannot be read, or the parse error).
+/// The largest input file read: a recording of hours of play is a few MiB, and parsing takes
+/// about forty times the file's size in memory.
+inline constexpr std::size_t kInputFileLimit = 16 * 1024 * 1024;
+
+/// Reads and parses an input file; on error gives the path and the reason (not a regular file,
+/// over kInputFileLimit, a failed read, or the parse error).
 std::optional<InputScript> read_input_file(const std::string& path, std::string& error);
 
 }  // namespace kilat

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/alsa_quiet.h"
 #include "platform/log.h"
 
 namespace kilat {
@@ -127,8 +128,9 @@ void Mixer::mix(std::span<float> out, int channels) {
 // ---------------------------------------------------------------- the SDL sound device
 
 std::unique_ptr<SdlAudioOutput> SdlAudioOutput::open() {
+  quiet_alsa_errors();  // our one line below says what went wrong
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    log_line(std::string("audio: no sound system: ") + SDL_GetError());
+    log_line(std::string("audio: no sound system, playing silent: ") + SDL_GetError());
     return nullptr;
   }
   std::unique_ptr<SdlAudioOutput> output(new SdlAudioOutput());
@@ -144,7 +146,7 @@ std::unique_ptr<SdlAudioOutput> SdlAudioOutput::open() {
   output->device_ =
       SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
   if (output->device_ == 0) {
-    log_line(std::string("audio: cannot open the sound device: ") + SDL_GetError());
+    log_line(std::string("audio: cannot open the sound device, playing silent: ") + SDL_GetError());
     return nullptr;
   }
   output->channels_ = obtained.channels;

@@ -265,6 +265,7 @@ struct PrefsStore::Impl {
   Candidate read_file(const std::string& file);
   void stop_saving(const std::string& why);
   void set_aside(const std::string& file, const std::string& why);
+  void leave_backup_alone(const std::string& why);
   void load();
   void start_writing(PrefsWriting writing);
   void run_writer();
@@ -273,6 +274,7 @@ struct PrefsStore::Impl {
   bool write_out(const std::string& bytes, const std::function<bool()>& fault_hook);
   void keep_backup(const std::string& second_name);
   bool copy_live_file(const std::string& copy);
+  bool rename_away(const std::string& from, const std::string& to);
   void report_failure(const std::string& step, int err);
 };
 
@@ -330,30 +332,36 @@ void PrefsStore::Impl::set_aside(const std::string& file, const std::string& why
   }
 }
 
+void PrefsStore::Impl::leave_backup_alone(const std::string& why) {
+  keep_backups = false;
+  log_line("prefs: " + backup_path + " " + why +
+           ", left alone; no previous file will be kept beside " + path);
+}
+
 void PrefsStore::Impl::load() {
   Candidate live = read_file(path);
   if (live.state == FileState::kLoaded) {
     values = std::move(live.decoded.values);
     live_good = true;
     log_dropped(path, live.decoded);
+    // Write-outs rename over the backup's name: only a file, or nothing, may be there.
+    if (const Candidate backup = examine_path(backup_path); backup.state == FileState::kNotAFile)
+      leave_backup_alone(backup.why);
   } else if (live.state == FileState::kNotAFile) {
     stop_saving(path + " " + live.why + ", left alone");
   } else {
     Candidate backup = read_file(backup_path);
+    std::string unread;  // the files that could not be read, for one line at the end
+    if (live.state == FileState::kUnreadable) unread = path + " " + live.why;
+    if (backup.state == FileState::kUnreadable)
+      unread += (unread.empty() ? "" : "; ") + backup_path + " " + backup.why;
     // Writing now could replace the player's only good file with less: save nothing.
-    if (live.state == FileState::kUnreadable)
-      stop_saving(path + " " + live.why + ", left in place");
-    if (backup.state == FileState::kUnreadable) {
-      stop_saving(backup_path + " " + backup.why + ", left in place");
-    }
-    if (backup.state == FileState::kNotAFile) {
-      keep_backups = false;
-      log_line("prefs: " + backup_path + " " + backup.why +
-               ", left alone; no previous file will be kept beside " + path);
-    }
+    if (!unread.empty()) may_write = false;
+    if (backup.state == FileState::kNotAFile) leave_backup_alone(backup.why);
     if (live.state == FileState::kDamaged) set_aside(path, live.why);
     if (backup.state == FileState::kDamaged) set_aside(backup_path, backup.why);
-    if (backup.state == FileState::kLoaded) {
+    const bool restored = backup.state == FileState::kLoaded;
+    if (restored) {
       values = std::move(backup.decoded.values);
       log_dropped(backup_path, backup.decoded);
       log_line("prefs: " + path +
@@ -363,8 +371,11 @@ void PrefsStore::Impl::load() {
       if (may_write) generation = 1;
     } else if (live.state == FileState::kMissing && backup.state == FileState::kMissing) {
       log_line("prefs: no file at " + path + " yet; starting empty");
-    } else {
+    } else if (unread.empty()) {
       log_line("prefs: no good file left for " + path + "; starting empty");
+    }
+    if (!unread.empty()) {
+      stop_saving(unread + ", left in place" + (restored ? "" : "; starting empty"));
     }
   }
   for (const auto& entry : values) budget_bytes += prefs_entry_budget_bytes(entry.first);
@@ -461,7 +472,7 @@ bool PrefsStore::Impl::write_out(const std::string& bytes,
     if (::close(fd) != 0 && ok) ok = fail("closing the temporary file");
   }
   if (ok && live_good && keep_backups) keep_backup(temp + ".bak");
-  if (ok && disk.rename(temp.c_str(), path.c_str()) != 0) ok = fail("renaming over the file");
+  if (ok && !rename_away(temp, path)) ok = fail("renaming over the file");
   if (!ok) {
     ::unlink(temp.c_str());
     report_failure(step, err);
@@ -484,6 +495,13 @@ bool PrefsStore::Impl::write_out(const std::string& bytes,
 // The current good file becomes the backup by a second name, then an atomic rename: at no
 // moment is there neither a good live file nor a good backup.
 void PrefsStore::Impl::keep_backup(const std::string& second_name) {
+  // After a failed rename over the live file both names hold the same good file: it is kept.
+  struct stat live {};
+  struct stat backup {};
+  if (::stat(path.c_str(), &live) == 0 && ::stat(backup_path.c_str(), &backup) == 0 &&
+      live.st_dev == backup.st_dev && live.st_ino == backup.st_ino) {
+    return;
+  }
   const char* step = nullptr;
   bool named = false;
   if (links_work) {
@@ -496,7 +514,7 @@ void PrefsStore::Impl::keep_backup(const std::string& second_name) {
   }
   if (!named && !copy_live_file(second_name)) {
     step = "copying";
-  } else if (disk.rename(second_name.c_str(), backup_path.c_str()) != 0) {
+  } else if (!rename_away(second_name, backup_path)) {
     step = "renaming";
     const int err = errno;
     ::unlink(second_name.c_str());
@@ -507,6 +525,16 @@ void PrefsStore::Impl::keep_backup(const std::string& second_name) {
     log_line("prefs: keeping the previous file as " + backup_path + " failed at " + step + " (" +
              errno_text(errno) + "); writing on without it");
   }
+}
+
+// rename(2) of two names of one file succeeds and does nothing: only a rename that took the
+// old name away counts as done.
+bool PrefsStore::Impl::rename_away(const std::string& from, const std::string& to) {
+  if (disk.rename(from.c_str(), to.c_str()) != 0) return false;
+  struct stat info {};
+  if (::lstat(from.c_str(), &info) != 0) return true;
+  errno = EEXIST;
+  return false;
 }
 
 // A synced copy under a new name stands in for a hard link: renamed over the backup, it is as

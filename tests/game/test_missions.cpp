@@ -9,6 +9,8 @@
 #include "menus/sc_box_reward.h"
 #include "platform/audio_player.h"
 #include "platform/ui_image.h"
+#include "platform/ui_rect.h"
+#include "platform/ui_scroll_view.h"
 #include "platform/ui_text.h"
 #include "scenes/menus/missions.h"
 #include "state/keys.h"
@@ -49,6 +51,24 @@ class MissionTest : public MenuFixture {
   }
   bool complete_shown(int n) { return child(n, objects::kTxtComplete).get<UiText>()->enabled(); }
 };
+
+// Boxes are placed by their top edge: the first row shows whole at the top of the list and the
+// last row whole at its end, with no gap after it.
+TEST_F(MissionTest, FirstAndLastRowsShowWholeAtTheEndsOfTheList) {
+  open_missions();
+  auto& view = *object("mission_list").get<UiScrollView>();
+  const Rect window = UiRect::placement_of(object("mission_list"), 1280, 720).bounds();
+  auto inside = [&](int n) {
+    const Rect r = UiRect::placement_of(box(n), 1280, 720).bounds();
+    return r.y >= window.y && r.y + r.h <= window.y + window.h;
+  };
+  for (int n : {1, 2, 3}) EXPECT_TRUE(inside(n)) << "box " << n << " at the top";
+  view.scroll_to(view.max_offset());
+  frames(1);
+  for (int n : {25, 26, 27}) EXPECT_TRUE(inside(n)) << "box " << n << " at the end";
+  const Rect last = UiRect::placement_of(box(27), 1280, 720).bounds();
+  EXPECT_LT(window.y + window.h - (last.y + last.h), 12) << "no empty room after the last row";
+}
 
 TEST_F(MissionTest, BoxShowsProgressBelowTheTarget) {
   for (const int kills : {0, 8}) {

@@ -548,6 +548,10 @@ TEST_F(PrefsCrashTest, LastingReadErrorsLeaveEveryFileAndSaveNothing) {
       const std::string log_text = log_.take();
       EXPECT_NE(log_text.find("progress will not be saved in this run"), std::string::npos)
           << log_text;
+      // The file is still there and may be good: the log must not say otherwise.
+      EXPECT_EQ(log_text.find("no good file left"), std::string::npos) << log_text;
+      EXPECT_NE(log_text.find("left in place; starting empty; progress"), std::string::npos)
+          << log_text;
       store.set_int("coins", 0);
       store.flush();
     }
@@ -619,19 +623,45 @@ TEST_F(PrefsCrashTest, ThingsThatAreNotFilesAreLeftAlone) {
 }
 
 // Something that is not a file where the previous good file goes stays there through
-// write-outs; the live file is written as usual.
+// write-outs, whether or not a good live file is there; the live file is written as usual.
 TEST_F(PrefsCrashTest, ANonFileAtTheBackupNameIsLeftAlone) {
-  ASSERT_EQ(::mkfifo((path_ + ".bak").c_str(), 0644), 0);
-  PrefsStore store(path_);
-  EXPECT_TRUE(store.saves_changes());
-  for (int value = 1; value <= 3; ++value) {
-    store.set_int("coins", value);
-    store.flush();
+  for (const bool live_first : {false, true}) {
+    SCOPED_TRACE(live_first ? "with a good live file" : "without a live file");
+    const std::string folder = dir_ + (live_first ? "/live" : "/none");
+    fs::create_directory(folder);
+    const std::string path = folder + "/prefs.dat";
+    if (live_first) write_file(path, encode_prefs_file({{"coins", 0}}));
+    ASSERT_EQ(::mkfifo((path + ".bak").c_str(), 0644), 0);
+    {
+      PrefsStore store(path);
+      EXPECT_TRUE(store.saves_changes());
+      for (int value = 1; value <= 3; ++value) {
+        store.set_int("coins", value);
+        store.flush();
+      }
+    }
+    struct stat info {};
+    ASSERT_EQ(::lstat((path + ".bak").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_EQ(decode_prefs_file(read_bytes(path)).values, (PrefsMap{{"coins", 3}}));
+    EXPECT_TRUE(names_containing(".kilat-tmp-").empty());
   }
-  struct stat info {};
-  ASSERT_EQ(::lstat((path_ + ".bak").c_str(), &info), 0);
-  EXPECT_TRUE(S_ISFIFO(info.st_mode));
-  EXPECT_EQ(decode_prefs_file(read_bytes(path_)).values, (PrefsMap{{"coins", 3}}));
+}
+
+// A link at the lock's name, even one to nothing, is not followed: nothing is created at its
+// target, and the store writes on without a lock.
+TEST_F(PrefsCrashTest, TheLockIsNeverTakenThroughALink) {
+  const std::string target = dir_ + "/elsewhere";
+  fs::create_symlink(target, path_ + ".lock");
+  {
+    PrefsStore store(path_);
+    EXPECT_TRUE(store.saves_changes());
+    store.set_int("coins", 1);
+  }
+  EXPECT_FALSE(fs::exists(fs::symlink_status(target)));
+  EXPECT_TRUE(fs::is_symlink(path_ + ".lock"));
+  EXPECT_NE(log_.take().find("cannot lock"), std::string::npos);
+  EXPECT_EQ(decode_prefs_file(read_bytes(path_)).values, (PrefsMap{{"coins", 1}}));
 }
 
 // Only names that the store makes, holding what it writes, are temporary files of its own.

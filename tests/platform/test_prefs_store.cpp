@@ -382,6 +382,48 @@ TEST_P(PrefsStoreTest, InjectedWriteFailureKeepsTheOldFile) {
   EXPECT_TRUE(log_.contains("works again")) << log_.text();
 }
 
+// A rename over the live file that fails, or that reports success and does nothing (as
+// rename(2) does for two names of one file), fails the write-out: the old file stays, no name
+// is left behind per retry, and the next good write-out keeps the previous file as the backup.
+TEST_P(PrefsStoreTest, FailedRenamesOverTheFileLeaveNothingBehind) {
+  enum class Rename { kWorks, kFails, kDoesNothing };
+  for (const Rename broken : {Rename::kFails, Rename::kDoesNothing}) {
+    const bool fails = broken == Rename::kFails;
+    SCOPED_TRACE(fails ? "rename fails" : "rename does nothing");
+    const std::string path = case_path(fails ? "fails" : "nothing");
+    const std::string folder = fs::path(path).parent_path().string();
+    auto rename_to_live = std::make_shared<std::atomic<Rename>>(Rename::kWorks);
+    PrefsOptions o = options();
+    o.disk.rename = [rename_to_live, path](const char* from, const char* to) {
+      if (path != to || *rename_to_live == Rename::kWorks) return ::rename(from, to);
+      if (*rename_to_live == Rename::kDoesNothing) return 0;
+      errno = EIO;
+      return -1;
+    };
+    PrefsStore store(path, o);
+    store.set_int("a", 1);
+    store.flush();
+    const std::string good = read_bytes(path);
+    log_.clear();
+
+    *rename_to_live = broken;
+    for (int value = 2; value <= 4; ++value) {
+      store.set_int("a", value);
+      store.flush();
+      EXPECT_EQ(read_bytes(path), good) << value;
+      EXPECT_TRUE(entries_starting(folder, "prefs.dat.kilat-tmp-").empty()) << value;
+    }
+    EXPECT_TRUE(log_.contains("failed at renaming over the file")) << log_.text();
+
+    *rename_to_live = Rename::kWorks;
+    store.flush();
+    EXPECT_EQ(on_disk(path).values, (PrefsMap{{"a", 4}}));
+    EXPECT_EQ(on_disk(path + ".bak").values, (PrefsMap{{"a", 1}}));
+    EXPECT_TRUE(entries_starting(folder, "prefs.dat.kilat-tmp-").empty());
+    EXPECT_TRUE(log_.contains("works again")) << log_.text();
+  }
+}
+
 TEST_P(PrefsStoreTest, FailedWriteAtCloseKeepsTheOldFile) {
   {
     PrefsStore store(path_, options());

@@ -29,6 +29,9 @@ std::string n(std::string_view v) {
 constexpr Vec2 kBox{396, 150};
 constexpr float kColumnStep = 408;
 constexpr float kRowStep = 160;
+constexpr float kMargin = 4;  // above the first row and below the last
+constexpr int kRows = (static_cast<int>(kMissions.size()) + 2) / 3;
+constexpr float kContentHeight = (kRows - 1) * kRowStep + kBox.y + 2 * kMargin;
 
 Sprite kind_icon(std::string_view kind) {
   if (kind == "bat") return art::icon_bat();
@@ -45,7 +48,7 @@ void mission_box(World& world, GameObject& content, int number, const Mission& m
   GameObject& box = decoration(world, "mission" + std::to_string(number), &content,
                                {{0.5f, 1},
                                 {(static_cast<float>(column) - 1) * kColumnStep,
-                                 -static_cast<float>(row) * kRowStep - kBox.y / 2 - 4},
+                                 -static_cast<float>(row) * kRowStep - kMargin},
                                 kBox},
                                art::panel_plain(132, 50))
                         .object();
@@ -110,7 +113,7 @@ void build_mission_menu(World& world) {
   GameObject& list =
       ui_object(world, "mission_list", &canvas, {{0.5f, 0.5f}, {0, -62}, {1240, 560}});
   GameObject& content =
-      ui_object(world, "content", &list, {{0.5f, 1}, {0, 0}, {1240, 9 * kRowStep + 8}});
+      ui_object(world, "content", &list, {{0.5f, 1}, {0, 0}, {1240, kContentHeight}});
   auto& scroll = list.add<UiScrollView>();
   scroll.content = content;
   // A thin track at the list's right edge; its thumb shows where in the list the window is.
@@ -119,7 +122,7 @@ void build_mission_menu(World& world) {
                           .object();
   UiImage& thumb =
       decoration(world, "scroll_thumb", &track,
-                 {{0.5f, 1}, {0, 0}, {8, 540 * 560 / (9 * kRowStep + 8)}}, art::progress_fill());
+                 {{0.5f, 1}, {0, 0}, {8, 540 * 560 / kContentHeight}}, art::progress_fill());
   scroll.thumb = thumb.object();
   for (int i = 0; i < static_cast<int>(kMissions.size()); ++i)
     mission_box(world, content, i + 1, kMissions[static_cast<std::size_t>(i)]);
