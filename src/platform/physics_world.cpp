@@ -151,7 +151,46 @@ void PhysicsWorld::sync() {
       refresh_detached(*body);
     }
   gather_members();
-  dirty_ = false;
+  for (RigidBody* body : changed_bodies_) body->changed_ = false;
+  for (Collider* collider : changed_colliders_) collider->changed_ = false;
+  changed_bodies_.clear();
+  changed_colliders_.clear();
+}
+
+void PhysicsWorld::mark_changed(RigidBody& body) {
+  if (body.changed_) return;
+  body.changed_ = true;
+  changed_bodies_.push_back(&body);
+}
+
+void PhysicsWorld::mark_changed(Collider& collider) {
+  if (collider.changed_) return;
+  collider.changed_ = true;
+  changed_colliders_.push_back(&collider);
+}
+
+// A body's switch carries its colliders along; a rebuilt collider may change its body's mass.
+void PhysicsWorld::sync_changed() {
+  if (changed_bodies_.empty() && changed_colliders_.empty()) return;
+  const PoseMemo memo(world_);
+  for (RigidBody* body : changed_bodies_) {
+    sync_body(*body);
+    for (Collider* c = body->hosted_; c != nullptr; c = c->host_next_) mark_changed(*c);
+  }
+  // By place: a collider moved to another host is listed while the list is walked.
+  for (std::size_t i = 0; i < changed_colliders_.size(); ++i) sync_collider(*changed_colliders_[i]);
+  auto settle = [&](RigidBody* body) {
+    if (body == nullptr || !body->mass_dirty_) return;
+    apply_mass(*body);
+    refresh_detached(*body);
+  };
+  for (RigidBody* body : changed_bodies_) settle(body);
+  for (Collider* collider : changed_colliders_) settle(collider->host_);
+  gather_members();
+  for (RigidBody* body : changed_bodies_) body->changed_ = false;
+  for (Collider* collider : changed_colliders_) collider->changed_ = false;
+  changed_bodies_.clear();
+  changed_colliders_.clear();
 }
 
 bool PhysicsWorld::detached(const Collider& collider) {
@@ -561,7 +600,7 @@ bool PhysicsWorld::queryable(const Collider& collider) const {
 }
 
 Collider* PhysicsWorld::overlap_circle(Vec2 centre, float radius, std::uint32_t mask) {
-  if (dirty_) sync();
+  sync_changed();
   b2CircleShape circle;
   circle.m_p = {centre.x, centre.y};
   circle.m_radius = std::max(radius, 0.0f);
@@ -605,7 +644,7 @@ Collider* PhysicsWorld::overlap_circle(Vec2 centre, float radius, std::uint32_t 
 
 bool PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance, std::uint32_t mask,
                            RayHit& hit) {
-  if (dirty_) sync();
+  sync_changed();
   const float length = direction.length();
   if (length < 1e-9f || !(distance > 0)) return false;
   const Vec2 end = origin + direction * (distance / length);
@@ -678,7 +717,7 @@ void PhysicsWorld::add_body(RigidBody& body, const b2BodyDef& def) {
   body.index_ = bodies_.size();
   bodies_.push_back(&body);
   rehost_subtree(object);
-  dirty_ = true;
+  mark_changed(body);
 }
 
 void PhysicsWorld::rehost_subtree(GameObject& object) {
@@ -719,7 +758,7 @@ void PhysicsWorld::remove_body(RigidBody& body) {
   bodies_[body.index_] = last;
   last->index_ = body.index_;
   bodies_.pop_back();
-  dirty_ = true;
+  if (body.changed_) std::erase(changed_bodies_, &body);
 }
 
 void PhysicsWorld::add_collider(Collider& collider) {
@@ -729,10 +768,11 @@ void PhysicsWorld::add_collider(Collider& collider) {
   collider.parent_seen_ = collider.object().parent();
   link_host(collider, host_for(collider, nullptr));
   collider.needs_build_ = true;
-  dirty_ = true;
+  mark_changed(collider);
 }
 
 void PhysicsWorld::remove_collider(Collider& collider) {
+  if (collider.changed_) std::erase(changed_colliders_, &collider);
   drop_fixtures(collider);
   if (collider.own_body_ != nullptr) b2_->DestroyBody(collider.own_body_);
   collider.own_body_ = nullptr;
@@ -778,7 +818,7 @@ void PhysicsWorld::set_host(Collider& collider, RigidBody* host) {
     collider.own_body_ = nullptr;
   }
   link_host(collider, host);
-  dirty_ = true;
+  mark_changed(collider);
 }
 
 void PhysicsWorld::link_host(Collider& collider, RigidBody* host) {

@@ -31,7 +31,7 @@ bool overlaps(const b2AABB& box, float x0, float y0, float x1, float y1) {
 }  // namespace
 
 void RayArea::gather(PhysicsWorld& physics, Vec2 low, Vec2 high, std::uint32_t mask) {
-  if (physics.dirty_) physics.sync();
+  physics.sync_changed();
   in_tree_.clear();
   detached_.clear();
   b2AABB area;

@@ -83,6 +83,7 @@ class RigidBody : public Component {
   // islands, so that moving it costs only its pose. Our own trigger search and queries see it.
   bool detached_ = true;
   bool simulated_ = false;  // enabled on an active object, as of the last sync
+  bool changed_ = false;    // listed for the queries' sync since the last step's
   Vec2 object_scale_;       // its object's world scale at the last sync, while simulated
   // The object's pose and the b2Body's pose as last matched, to see who moved since.
   Vec2 object_position_;
