@@ -16,33 +16,29 @@ version=$(dpkg-parsechangelog -S Version)
 deb="$PWD/build-deb/kilat_${version}_$(dpkg --print-architecture).deb"
 game=/usr/games/kilat
 
-work=$(mktemp -d)
-before="$work/packages-before"
 fail() {
   echo "ci-package: $*" >&2
   exit 1
 }
+if dpkg -s kilat > /dev/null 2>&1; then fail "kilat is installed already; remove it first"; fi
+work=$(mktemp -d)
+pulled="$work/pulled-in"
 cleanup() {
   local status=$?
   if dpkg -s kilat > /dev/null 2>&1; then
     $SUDO "${APT[@]}" purge kilat > /dev/null || status=1
   fi
-  if [ -f "$before" ]; then
-    # Whatever the installation pulled in goes too, so the machine is as it was.
-    local extra
-    extra=$(dpkg-query -W -f '${Package}\n' | sort | comm -13 "$before" -)
-    if [ -n "$extra" ]; then
-      # shellcheck disable=SC2086
-      $SUDO "${APT[@]}" purge $extra > /dev/null || status=1
-    fi
+  if [ -s "$pulled" ]; then
+    # What the installation pulled in goes too, so the machine is as it was.
+    # shellcheck disable=SC2046
+    $SUDO "${APT[@]}" purge $(cat "$pulled") > /dev/null || status=1
   fi
   rm -rf "$work"
   exit "$status"
 }
 trap cleanup EXIT
-
-if dpkg -s kilat > /dev/null 2>&1; then fail "kilat is installed already; remove it first"; fi
-dpkg-query -W -f '${Package}\n' | sort > "$before"
+# The packages that apt is about to add besides the game (new ones, not upgrades), from its plan.
+"${APT[@]}" -s install "$deb" | awk '/^Inst / && $2 != "kilat" && $3 !~ /^\[/ { print $2 }' > "$pulled"
 DEBIAN_FRONTEND=noninteractive $SUDO "${APT[@]}" install "$deb" > "$work/apt.log" ||
   { cat "$work/apt.log"; fail "the package does not install"; }
 dpkg -L kilat | sort > "$work/files"

@@ -11,7 +11,7 @@ src="$out/kilat-$version"
 rm -rf "$out"
 mkdir -p "$src"
 tar --exclude='./build*' --exclude='./.git' --exclude='./obj-*' -cf - . | tar -xf - -C "$src"
-(cd "$src" && DEB_BUILD_OPTIONS="nocheck parallel=${JOBS:-$(nproc)}" \
+(cd "$src" && DEB_BUILD_OPTIONS="nocheck parallel=${JOBS:-$(nproc)}" DEB_BUILD_PROFILES=nocheck \
   dpkg-buildpackage -b -us -uc > ../dpkg-buildpackage.log 2>&1) ||
   { tail -60 "$out/dpkg-buildpackage.log"; exit 1; }
 deb="$out/kilat_${version}_$(dpkg --print-architecture).deb"

@@ -6,7 +6,11 @@
 #include <span>
 
 #include "platform/audio_player.h"
+#include "platform/game_object.h"
 #include "platform/prefs_store.h"
+#include "platform/tween.h"
+#include "platform/ui_button.h"
+#include "platform/ui_image.h"
 #include "platform/ui_text.h"
 #include "state/keys.h"
 #include "state/names.h"
@@ -17,6 +21,10 @@ namespace {
 
 constexpr int kSoulTop = 9;
 constexpr int kCrystalTop = 4;
+constexpr float kShortSeconds = 1.5f;
+constexpr Color kPriceColor{1, 0.97f, 0.85f, 1};
+constexpr Color kShortColor{1, 0.3f, 0.25f, 1};
+constexpr Color kSpentColor{0.7f, 0.7f, 0.7f, 0.8f};
 
 // A price as the player sees it: plain decimal digits of a 32-bit value. Anything else (a sign,
 // spaces, a fraction, a number too large) is no price, so nothing can be bought free or for less.
@@ -47,6 +55,38 @@ void sc_canvas_shop::start() {
 
 void sc_canvas_shop::frame_step() {
   if (input().back_pressed()) world().load_scene(scenes::kMainMenu);
+  if (short_left > 0) {
+    short_left -= time().delta_time;
+    if (short_left <= 0) end_short_of_money();
+  }
+}
+
+void sc_canvas_shop::short_of_money(std::string_view price_text, bool crystals) {
+  if (!shaken_price.empty()) end_short_of_money();
+  shaken_price = price_text;
+  short_left = kShortSeconds;
+  find(price_text)->get<UiText>()->color = kShortColor;
+  tween::shake_position(find(price_text), {6, 0, 0}, {.time = 0.4f});
+  UiText& line = *find(objects::kTxtNotEnough)->get<UiText>();
+  line.text = crystals ? "Not enough crystals" : "Not enough souls";
+  line.set_enabled(true);
+}
+
+void sc_canvas_shop::end_short_of_money() {
+  find(shaken_price)->get<UiText>()->color = kPriceColor;
+  find(objects::kTxtNotEnough)->get<UiText>()->set_enabled(false);
+  shaken_price = {};
+  short_left = 0;
+}
+
+// A spent line's button takes no press and its price is greyed, without a currency: nothing
+// more is for sale there.
+void sc_canvas_shop::show_spent(std::string_view price_text, bool spent) {
+  GameObject& price = *find(price_text);
+  price.get<UiText>()->color = spent ? kSpentColor : kPriceColor;
+  GameObject& button = *price.parent();
+  button.get<UiButton>()->interactable = !spent;
+  button.find_child("currency")->get<UiImage>()->set_enabled(!spent);
 }
 
 void sc_canvas_shop::show(std::string_view text_name, const std::string& value) {
@@ -103,6 +143,7 @@ void sc_canvas_shop::update_info_stock() {
                 lvl_jutsu, kCrystalTop, arJutsu},
        }) {
     if (store.has_key(line.key)) line.level = store.get_int(line.key);
+    show_spent(line.price_text, line.level >= line.top);
     if (line.level < line.top) {
       show(line.level_text, "Lv." + std::to_string(line.level));
       // A level below 1 (a store edited by hand) pays the first step's price, never nothing.
@@ -158,13 +199,11 @@ void sc_canvas_shop::buy_from(std::string_view price_text, bool crystals, std::s
     log_line("price of " + std::string(word) + " is not a number: \"" + text + "\"");
     return;
   }
-  if (crystals)
-    buy_crystal_proses(price, word);
-  else
-    buy_soul_proses(price, word);
+  const bool bought = crystals ? buy_crystal_proses(price, word) : buy_soul_proses(price, word);
+  if (!bought) short_of_money(price_text, crystals);
 }
 
-void sc_canvas_shop::buy_crystal_proses(int crystal_price, std::string_view beliupgrade) {
+bool sc_canvas_shop::buy_crystal_proses(int crystal_price, std::string_view beliupgrade) {
   PrefsStore& store = world().prefs();
   totalCrystal = store.get_int(keys::kTotalCrystal);
   log_line("crystal need : " + std::to_string(crystal_price) +
@@ -173,7 +212,7 @@ void sc_canvas_shop::buy_crystal_proses(int crystal_price, std::string_view beli
     log_line("gak dapet crystal kurang");
     scSFX->clip = soFail;
     scSFX->play();
-    return;
+    return false;
   }
   totalCrystal -= crystal_price;
   store.set_int(keys::kTotalCrystal, totalCrystal);
@@ -189,16 +228,17 @@ void sc_canvas_shop::buy_crystal_proses(int crystal_price, std::string_view beli
   if (beliupgrade == "blast") raise(lvl_blastsword, keys::kUpgradeBlastsword);
   if (beliupgrade == "jutsu") raise(lvl_jutsu, keys::kUpgradeJutsuLightning);
   update_info_stock();
+  return true;
 }
 
-void sc_canvas_shop::buy_soul_proses(int soul_price, std::string_view beliupgrade) {
+bool sc_canvas_shop::buy_soul_proses(int soul_price, std::string_view beliupgrade) {
   PrefsStore& store = world().prefs();
   log_line("soul need : " + std::to_string(soul_price) + " / stock : " + std::to_string(totalSoul));
   if (static_cast<std::int64_t>(totalSoul) < static_cast<std::int64_t>(soul_price)) {
     log_line("gak dapet soul kurang");
     scSFX->clip = soFail;
     scSFX->play();
-    return;
+    return false;
   }
   totalSoul -= soul_price;
   store.set_int(keys::kTotalSoul, totalSoul);
@@ -219,4 +259,5 @@ void sc_canvas_shop::buy_soul_proses(int soul_price, std::string_view beliupgrad
     show(objects::kTxtJmlCrystal, std::to_string(totalCrystal));
   }
   update_info_stock();
+  return true;
 }

@@ -2,6 +2,8 @@
 // The shop on its interface: souls and crystals buy Resurrection Hearts, potions, bubbles, one
 // crystal for 1000 souls, and the levels of six upgrade lines. Every price is read back from the
 // text that the player sees; every change goes to the store at once, then the display refreshes.
+// A purchase short of money shakes its price, turns it red and says so under the title for a
+// moment; a line at its top level shows a spent button.
 #include <array>
 #include <string>
 #include <string_view>
@@ -42,8 +44,12 @@ class sc_canvas_shop : public kilat::Script {
 
  private:
   void update_info_stock();
-  void buy_crystal_proses(int crystal_price, std::string_view beliupgrade);
-  void buy_soul_proses(int soul_price, std::string_view beliupgrade);
+  // False when the money is short.
+  bool buy_crystal_proses(int crystal_price, std::string_view beliupgrade);
+  bool buy_soul_proses(int soul_price, std::string_view beliupgrade);
+  void short_of_money(std::string_view price_text, bool crystals);
+  void end_short_of_money();
+  void show_spent(std::string_view price_text, bool spent);
   // Reads a price widget and buys with it; "MAX" buys nothing where `max_stops` is set.
   void buy_from(std::string_view price_text, bool crystals, std::string_view word, bool max_stops);
   void show(std::string_view text_name, const std::string& value);
@@ -70,4 +76,6 @@ class sc_canvas_shop : public kilat::Script {
   std::array<int, 4> arBlastSword{};
   std::array<int, 4> arJutsu{};
   kilat::AudioPlayer* scSFX = nullptr;
+  std::string_view shaken_price;  // the price shown red, while `short_left` runs
+  float short_left = 0;           // seconds
 };

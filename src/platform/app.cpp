@@ -23,12 +23,14 @@
 #include "platform/input_script.h"
 #include "platform/key_bindings.h"
 #include "platform/log.h"
+#include "platform/mute_badge.h"
 #include "platform/output_file.h"
 #include "platform/png_file.h"
 #include "platform/prefs_file.h"
 #include "platform/prefs_store.h"
 #include "platform/printable.h"
 #include "platform/redraw_gate.h"
+#include "platform/reduce_flashing.h"
 #include "platform/render_system.h"
 #include "platform/scene_dump.h"
 #include "platform/screen_fit.h"
@@ -272,6 +274,7 @@ struct Run {
     const Clock::time_point advanced = Clock::now();
     if (graphics && (options.headless ? options.draw : draw_due())) {
       world.render().draw(*graphics);
+      MuteBadge::draw(*graphics, mute->player_muted());
       overlay.draw(*graphics, world.time().unscaled_time);
       graphics->present();
     }
@@ -310,6 +313,7 @@ struct Run {
       if (!graphics) graphics = SdlGraphics::offscreen(options.width, options.height);
       fit_screen(world, graphics->width(), graphics->height());
       world.render().draw(*graphics);
+      MuteBadge::draw(*graphics, mute->player_muted());
       if (std::string why; !write_png(graphics->read_pixels(), options.screenshot, &why))
         failed("--screenshot", "cannot write " + options.screenshot + ": " + why);
     }
@@ -447,6 +451,25 @@ int run_app(const AppSetup& setup, const std::vector<std::string>& args) {
       say("--record: " + why);
       return 2;
     }
+  }
+  PrefsOptions prefs_options;
+  prefs_options.named_by_user = !options.prefs_path.empty() || env_given;
+  if (setup.own_prefs_key) {
+    prefs_options.own_key = [game = setup.own_prefs_key](std::string_view key) {
+      if (key == kFullscreenKey || key == kReduceFlashingKey) return true;
+      for (const KeyBinding& binding : KeyBindings::table())
+        if (key == binding.pref) return true;
+      return game(key);
+    };
+  }
+  run->prefs = std::make_unique<PrefsStore>(prefs_path, std::move(prefs_options));
+  if (const std::string& refusal = run->prefs->refusal(); !refusal.empty()) {
+    say(std::string(options.prefs_path.empty() ? "KILAT_PREFS" : "--prefs") + ": " + refusal +
+        "; it is left as it was (name a preference file of the game, or a file that does not " +
+        "exist yet)");
+    return 2;
+  }
+  if (!options.record_file.empty()) {
     run->recorder = std::make_unique<InputRecorder>();
     if (std::string why; !run->recorder->open(
             options.record_file,
@@ -455,7 +478,6 @@ int run_app(const AppSetup& setup, const std::vector<std::string>& args) {
       return 2;
     }
   }
-  run->prefs = std::make_unique<PrefsStore>(prefs_path);
   world.set_prefs(run->prefs.get());
   if (!options.store_tools.empty() && setup.run_store_tools)
     setup.run_store_tools(*run->prefs, options.store_tools);

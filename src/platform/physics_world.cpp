@@ -8,6 +8,7 @@
 #include "platform/collider.h"
 #include "platform/contact.h"
 #include "platform/game_object.h"
+#include "platform/ground_lift.h"
 #include "platform/rigid_body.h"
 #include "platform/world_pose.h"
 
@@ -136,6 +137,7 @@ PhysicsWorld::~PhysicsWorld() = default;
 void PhysicsWorld::step(float step_seconds) {
   sync();
   b2_->Step(step_seconds, kVelocityIterations, kPositionIterations);
+  lift_vertical_bodies();
   write_back(step_seconds);
   find_collisions();
   find_triggers();
@@ -377,6 +379,23 @@ void PhysicsWorld::apply_mass(RigidBody& body) {
   // Box2D asserts a positive inertia about the centre; a shapeless body does not turn.
   data.I = about_centre > 1e-6f * new_offset ? about_centre + new_offset : 0.0f;
   b2.SetMassData(&data);
+}
+
+// Ground that moves by its transform comes at a vertical-only body from the side, between
+// steps: below a corner's top the solver pushes the body down, and a wider shape above may
+// catch on the surface and hold it there, sunk in. Bodies with a step height come up instead.
+void PhysicsWorld::lift_vertical_bodies() {
+  if (anchor_ == nullptr) return;
+  for (b2JointEdge* line = anchor_->GetJointList(); line != nullptr; line = line->next) {
+    b2Body& b2 = *line->other;
+    const float reach = rigid_body_of(&b2)->step_height_;
+    if (reach <= 0 || !b2.IsEnabled()) continue;
+    const float lift = lift_out_of(*b2_, b2, *filter_, reach);
+    if (lift <= 0) continue;
+    b2.SetTransform(b2.GetPosition() + b2Vec2(0, lift), b2.GetAngle());
+    const b2Vec2 v = b2.GetLinearVelocity();
+    if (v.y < 0) b2.SetLinearVelocity({v.x, 0});  // it has landed
+  }
 }
 
 void PhysicsWorld::write_back(float step_seconds) {

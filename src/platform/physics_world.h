@@ -118,6 +118,7 @@ class PhysicsWorld {
   void rebuild(Collider& collider, b2Body& body, const ShapePlacement& at);
   void drop_fixtures(Collider& collider);
   void apply_mass(RigidBody& body);
+  void lift_vertical_bodies();
   void write_back(float step_seconds);
   void find_collisions();
   void find_triggers();

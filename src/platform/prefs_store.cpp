@@ -18,6 +18,7 @@
 #include <optional>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "platform/file_lock.h"
 #include "platform/log.h"
@@ -187,6 +188,38 @@ Candidate read_once(const PrefsDisk& disk, const std::string& file) {
   return c;
 }
 
+// A regular file that is empty or does not begin with the store's first line is not one the
+// store wrote: no write-out, crash or damage on the way leaves that at its names.
+bool is_foreign_file(const PrefsDisk& disk, const std::string& file) {
+  struct stat info {};
+  if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  const int fd = disk.open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;  // judged by the reading that follows
+  std::string head(kPrefsMagicLine.size(), '\0');
+  std::size_t got = 0;
+  ssize_t n = 0;
+  while (got < head.size()) {
+    n = disk.read(fd, head.data() + got, head.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  return n >= 0 && std::string_view(head).substr(0, got) != kPrefsMagicLine;
+}
+
+// Names the first few keys that gave way, and how many there were.
+void log_given_way(std::string_view key, const std::vector<std::string>& dropped) {
+  constexpr std::size_t kNamed = 5;
+  std::string names;
+  for (std::size_t i = 0; i < dropped.size() && i < kNamed; ++i)
+    names += (i == 0 ? "" : ", ") + printable_key(dropped[i]);
+  if (dropped.size() > kNamed) names += ", ...";
+  log_line("prefs: the store is full; " + std::to_string(dropped.size()) +
+           " key(s) the game does not write were dropped to store " + printable_key(key) + ": " +
+           names);
+}
+
 void log_dropped(const std::string& file, const PrefsDecodeResult& decoded) {
   if (decoded.dropped_lines == 0) return;
   log_line("prefs: " + file + ": dropped " + std::to_string(decoded.dropped_lines) +
@@ -234,8 +267,11 @@ struct PrefsStore::Impl {
   std::string temp_base;    // the same with its folder
   PrefsDisk disk;
   std::optional<FileLock> lock;
-  bool may_write = false;           // this copy owns the files: it writes, sets aside, cleans up
-  bool unsaved_noticed = false;     // the player has been told that nothing is saved
+  bool may_write = false;        // this copy owns the files: it writes, sets aside, cleans up
+  bool unsaved_noticed = false;  // the player has been told that nothing is saved
+  std::string refusal;           // why a path the player named was refused
+  std::function<bool(std::string_view)> own_key;
+  bool own_key_lost = false;        // a key of the game found the store full
   bool keep_backups = true;         // false when something that is not a file sits at `backup_path`
   bool main_thread_writes = false;  // no writer thread: write_if_due() and flush() write
 
@@ -266,6 +302,7 @@ struct PrefsStore::Impl {
   void stop_saving(const std::string& why);
   void set_aside(const std::string& file, const std::string& why);
   void leave_backup_alone(const std::string& why);
+  std::vector<std::string> make_room(std::size_t need);
   void load();
   void start_writing(PrefsWriting writing);
   void run_writer();
@@ -330,6 +367,21 @@ void PrefsStore::Impl::set_aside(const std::string& file, const std::string& why
     log_line("prefs: could not set aside " + file + " (" + errno_text(errno) +
              "); leaving it in place, unused");
   }
+}
+
+// Drops keys the game does not write, the last in key order first, until `need` more body
+// bytes fit the budget; returns what went.
+std::vector<std::string> PrefsStore::Impl::make_room(std::size_t need) {
+  std::vector<std::string> dropped;
+  auto it = values.end();
+  while (budget_bytes + need > kPrefsBodyBudgetBytes && it != values.begin()) {
+    --it;
+    if (own_key(it->first)) continue;
+    budget_bytes -= prefs_entry_budget_bytes(it->first);
+    dropped.push_back(it->first);
+    it = values.erase(it);
+  }
+  return dropped;
 }
 
 void PrefsStore::Impl::leave_backup_alone(const std::string& why) {
@@ -578,16 +630,30 @@ void PrefsStore::Impl::report_failure(const std::string& step, int err) {
 }
 
 PrefsStore::PrefsStore(std::string path, PrefsDisk disk)
-    : PrefsStore(std::move(path), PrefsOptions{std::move(disk)}) {}
+    : PrefsStore(std::move(path), [&disk] {
+        PrefsOptions options;
+        options.disk = std::move(disk);
+        return options;
+      }()) {}
 
 PrefsStore::PrefsStore(std::string path, PrefsOptions options) : impl_(std::make_unique<Impl>()) {
   Impl& s = *impl_;
   s.path = std::move(path);
   s.disk = std::move(options.disk);
+  s.own_key = std::move(options.own_key);
   s.backup_path = s.path + ".bak";
   s.folder = folder_of(s.path);
   s.temp_prefix = std::filesystem::path(s.path).filename().string() + ".kilat-tmp-";
   s.temp_base = s.path + ".kilat-tmp-";
+  if (options.named_by_user) {
+    for (const std::string& file : {s.path, s.backup_path}) {
+      if (!is_foreign_file(s.disk, file)) continue;
+      s.refusal = file + " is not a preference file of this game (it does not begin with \"" +
+                  std::string(kPrefsMagicLine.substr(0, kPrefsMagicLine.size() - 1)) + "\")";
+      log_line("prefs: " + s.refusal + "; left as it was, and nothing is saved");
+      return;
+    }
+  }
   // A folder or device named as the store is someone else's: no lock file beside it either.
   if (const Candidate c = examine_path(s.path); c.state == FileState::kNotAFile) {
     s.stop_saving(s.path + " " + c.why + ", left alone");
@@ -649,28 +715,38 @@ void PrefsStore::set_int(std::string_view key, int value) {
     return;
   }
   bool full = false;
+  bool own = true;
   bool was_clean = false;
+  std::vector<std::string> dropped;
   {
     std::lock_guard guard(s.mutex);
     const auto it = s.values.find(key);
+    const std::size_t need = prefs_entry_budget_bytes(key);
     if (it != s.values.end()) {
       if (it->second == value) return;  // no change, nothing to write
       it->second = value;
-    } else if (s.budget_bytes + prefs_entry_budget_bytes(key) <= kPrefsBodyBudgetBytes) {
-      s.values.emplace(std::string(key), value);
-      s.budget_bytes += prefs_entry_budget_bytes(key);
     } else {
-      full = true;
+      own = !s.own_key || s.own_key(key);
+      if (own && s.own_key && s.budget_bytes + need > kPrefsBodyBudgetBytes)
+        dropped = s.make_room(need);
+      // Past the budget the file would outgrow what the loader accepts.
+      full = s.budget_bytes + need > kPrefsBodyBudgetBytes;
+      if (!full) {
+        s.values.emplace(std::string(key), value);
+        s.budget_bytes += need;
+      } else if (own) {
+        s.own_key_lost = true;
+      }
     }
-    if (!full) {
+    if (!full || !dropped.empty()) {
       was_clean = s.generation == s.written;
       ++s.generation;
     }
   }
+  if (!dropped.empty()) log_given_way(key, dropped);
   if (full) {
-    // Past the budget the file would outgrow what the loader accepts.
-    log_line("prefs: the store is full; the key " + printable_key(key) + " was not stored");
-    return;
+    log_line("prefs: the store is full; the key " + printable_key(key) + " was not stored" +
+             (own ? ", and the player is told that progress is not saved" : ""));
   }
   // The writer sleeps only while everything is written, so only that change must wake it.
   if (was_clean) s.wake.notify_one();
@@ -750,8 +826,17 @@ bool PrefsStore::saves_changes() const {
   return impl_->writer.joinable() || impl_->main_thread_writes;
 }
 
+const std::string& PrefsStore::refusal() const {
+  return impl_->refusal;
+}
+
 bool PrefsStore::take_unsaved_notice() {
-  if (saves_changes() || impl_->unsaved_noticed) return false;
+  bool lost = false;
+  {
+    std::lock_guard guard(impl_->mutex);
+    lost = impl_->own_key_lost;
+  }
+  if ((saves_changes() && !lost) || impl_->unsaved_noticed) return false;
   impl_->unsaved_noticed = true;
   return true;
 }

@@ -49,6 +49,13 @@ struct PrefsOptions {
   /// How the store reads and names files and times write-outs (tests inject faults there).
   PrefsDisk disk = system_prefs_disk();
   PrefsWriting writing = kDefaultPrefsWriting;
+  /// The player named the path (--prefs, KILAT_PREFS): a file there, or at the backup's name,
+  /// that does not begin as the store's files do is the player's own. The store refuses the
+  /// path (refusal()) and touches nothing; in its own folder it would set such a file aside.
+  bool named_by_user = false;
+  /// The keys the game writes. When the store is full, keys it does not name give way to them
+  /// (the last in key order first, each dropped one logged); unset, every key is the game's.
+  std::function<bool(std::string_view key)> own_key;
 };
 
 class PrefsStore {
@@ -83,8 +90,11 @@ class PrefsStore {
   /// False when this run keeps its changes in memory only: the file could not be read safely,
   /// its path is not a regular file, or another running copy holds the lock.
   bool saves_changes() const;
-  /// True the first time it is asked while saves_changes() is false: the game tells the
-  /// player once.
+  /// Why the store refused a path the player named (empty when it did not): it then reads
+  /// nothing, saves nothing and has made no file.
+  const std::string& refusal() const;
+  /// True the first time it is asked while saves_changes() is false, or once a key of the game
+  /// found the store full: the game tells the player once.
   bool take_unsaved_notice();
   /// A copy of every key and value.
   std::map<std::string, int, std::less<>> snapshot() const;

@@ -50,6 +50,11 @@ class RigidBody : public Component {
   [[nodiscard]] bool vertical_only() const { return vertical_only_; }
   /// Holds the body on its vertical line, or frees it, at once.
   void set_vertical_only(bool vertical);
+  /// How far a vertical-only body is lifted, after each step, out of solid ground it has sunk
+  /// into: ground moved into it from the side, or a landing too deep for one step. Sunk deeper
+  /// than this, or 0 (the default), the solver alone acts.
+  [[nodiscard]] float step_height() const { return step_height_; }
+  void set_step_height(float height) { step_height_ = height; }
 
   /// Metres per second, as of the last physics step or the last set_velocity.
   [[nodiscard]] Vec2 velocity() const;
@@ -72,6 +77,7 @@ class RigidBody : public Component {
   float angular_drag_ = 0;
   bool freeze_rotation_ = false;
   bool vertical_only_ = false;
+  float step_height_ = 0;
 
   // Kept by PhysicsWorld.
   b2Body* body_ = nullptr;

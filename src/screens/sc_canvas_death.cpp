@@ -14,6 +14,7 @@
 #include "platform/ui_text.h"
 #include "state/keys.h"
 #include "state/names.h"
+#include "world/sc_teks_soul.h"
 
 using namespace kilat;
 
@@ -101,6 +102,7 @@ void sc_canvas_death::gotoGameOverScene() {
     scSFX->clip = clipKlikbutton;
     scSFX->play();
   }
+  world().prefs().set_int(keys::kRunSouls, find(objects::kTxtSoul)->get<sc_teks_soul>()->jml_soul);
   send(find(objects::kHero), messages::kSimpanPlayerpref);
   world().load_scene(scenes::kGameOver);
 }

@@ -35,6 +35,8 @@ inline constexpr std::string_view kBoss1Kill = "boss1_kill";
 inline constexpr std::string_view kMaxDistance = "max_distance";
 inline constexpr std::string_view kLastDistance = "last_distance";
 inline constexpr std::string_view kStatNewRecord = "stat_new_rocord";
+/// Our own: the souls that the last run given up collected, for the game-over screen.
+inline constexpr std::string_view kRunSouls = "kilat_run_souls";
 // Mission claims: "missionbox" followed by 1 to 27.
 inline constexpr std::string_view kMissionBoxPrefix = "missionbox";
 inline constexpr int kMissionBoxes = 27;

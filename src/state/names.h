@@ -78,6 +78,7 @@ inline constexpr std::string_view kTxtPricePotion = "txtPricePotion";
 inline constexpr std::string_view kTxtStockInvisible = "txtStockInvisible";
 inline constexpr std::string_view kTxtPriceInvisible = "txtPriceInvisible";
 inline constexpr std::string_view kTxtPriceBarter = "txtPriceBarter";
+inline constexpr std::string_view kTxtNotEnough = "txtNotEnough";
 inline constexpr std::string_view kTxtLvlLife = "txtLvlLife";
 inline constexpr std::string_view kTxtPriceLife = "txtPriceLife";
 inline constexpr std::string_view kTxtLvlShuriken = "txtLvlShuriken";

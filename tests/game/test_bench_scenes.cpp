@@ -122,7 +122,7 @@ TEST_P(BenchScene, PerFrameWorkMatchesThePeers) {
   EXPECT_NEAR(static_cast<double>(now.bodies_moved - warm.bodies_moved) / steps, carried, 0.5);
   // Contacts: bats and bears meeting the hero now and then, never a soul.
   EXPECT_LT(static_cast<double>(now.contacts_delivered - warm.contacts_delivered) / measured, 1);
-  EXPECT_TRUE(log.contains(std::string(c.scene) + " per frame: routines_started="));
+  EXPECT_TRUE(log.contains(std::string(c.scene) + " per frame: ms_per_frame="));
   EXPECT_TRUE(
       log.contains("routines_waiting=" + std::to_string(c.souls * kPeerFramesWaited) + " "));
 }

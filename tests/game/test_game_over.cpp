@@ -22,6 +22,7 @@
 #include "screens/sc_cvs_gameover.h"
 #include "state/keys.h"
 #include "support/run_fixture.h"
+#include "world/sc_teks_soul.h"
 
 namespace {
 
@@ -294,6 +295,8 @@ struct FigureCase {
   const char* name;
   int last, best, souls, record;
   bool record_shown;
+  std::optional<int> run_souls;
+  const char* souls_line;
 };
 
 void PrintTo(const FigureCase& c, std::ostream* os) {
@@ -308,18 +311,22 @@ TEST_P(GameOverFigureTest, FiguresComeFromTheStoredRecord) {
   prefs->set_int(keys::kMaxDistance, c.best);
   prefs->set_int(keys::kTotalSoul, c.souls);
   prefs->set_int(keys::kStatNewRecord, c.record);
+  if (c.run_souls) prefs->set_int(keys::kRunSouls, *c.run_souls);
   open();
   EXPECT_EQ(text_of("txtLastDistance"), "Distance  " + std::to_string(c.last) + " m");
   EXPECT_EQ(text_of("txtMaxDistance"), "Farthest  " + std::to_string(c.best) + " m");
-  EXPECT_EQ(text_of("txtTotalSoul"), "Souls  " + std::to_string(c.souls));
+  EXPECT_EQ(text_of("txtTotalSoul"), c.souls_line);
   EXPECT_EQ(shown("txtNewRecord"), c.record_shown);
   EXPECT_EQ(object("imgNewRecord").get<UiImage>()->enabled(), c.record_shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(GameOver, GameOverFigureTest,
-                         ::testing::Values(FigureCase{"NewRecord", 250, 250, 40, 1, true},
-                                           FigureCase{"ShortOfTheBest", 94, 512, 1234, 0, false},
-                                           FigureCase{"TiedTheBest", 512, 512, 7, 0, false}),
+                         ::testing::Values(FigureCase{"NewRecord", 250, 250, 40, 1, true, 40,
+                                                      "Souls  40  (+40 this run)"},
+                                           FigureCase{"ShortOfTheBest", 94, 512, 1234, 0, false, 0,
+                                                      "Souls  1234  (+0 this run)"},
+                                           FigureCase{"TiedTheBest", 512, 512, 7, 0, false,
+                                                      std::nullopt, "Souls  7"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The whole way from the death screen: giving up stores the record, which the screen then shows.
@@ -332,8 +339,12 @@ TEST_F(GameOverTest, GivingUpShowsTheRunJustEnded) {
   script<sc_hero>(objects::kHero).delayKebal = 100;
   world.send(world.find(objects::kHero), messages::kHeroKena, MsgArg{100.0f});
   frames(70);
+  prefs->set_int(keys::kTotalSoul, 300);
+  script<sc_teks_soul>(objects::kTxtSoul).jml_soul = 41;
   click("btnReviveNo");
   ASSERT_EQ(world.scene_name(), scenes::kGameOver);
+  EXPECT_EQ(prefs->get_int(keys::kRunSouls), 41);
+  EXPECT_EQ(text_of("txtTotalSoul"), "Souls  341  (+41 this run)");
   EXPECT_EQ(prefs->get_int(keys::kHeroDead), 1);
   EXPECT_EQ(text_of("txtLastDistance"), "Distance  " + std::to_string(distance) + " m");
   EXPECT_EQ(text_of("txtMaxDistance"), "Farthest  1000 m");

@@ -11,8 +11,11 @@
 
 #include "assets/sounds.h"
 #include "menus/sc_camera_shop.h"
+#include "menus/sc_canvas_shop.h"
 #include "platform/audio_player.h"
 #include "platform/camera.h"
+#include "platform/ui_button.h"
+#include "platform/ui_image.h"
 #include "platform/ui_system.h"
 #include "platform/ui_text.h"
 #include "state/keys.h"
@@ -66,9 +69,20 @@ TEST_P(ShopGoodTest, BuysAtItsTablePriceExactlyAndRefusesOneShort) {
   open(scenes::kShopMenu);
   frames(1);
   const auto snapshot = prefs->snapshot();
+  const Color on_sale = object(g.price_text).get<UiText>()->color;
   buy(g.card);
   EXPECT_EQ(prefs->snapshot(), snapshot);
   EXPECT_EQ(last_sound(), sfx::denied());
+  // Seen as well as heard: the price turns red and a line names the currency, for a moment.
+  const UiText& line = *object(objects::kTxtNotEnough).get<UiText>();
+  EXPECT_TRUE(line.enabled());
+  EXPECT_EQ(line.text, g.currency == std::string_view("total_soul") ? "Not enough souls"
+                                                                    : "Not enough crystals");
+  EXPECT_GT(object(g.price_text).get<UiText>()->color.r,
+            object(g.price_text).get<UiText>()->color.g + 0.5f);
+  seconds(1.6f);
+  EXPECT_FALSE(line.enabled());
+  EXPECT_EQ(object(g.price_text).get<UiText>()->color, on_sale);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -114,11 +128,19 @@ TEST_F(ShopTest, LifeClimbsItsTableToMaxThenItsButtonDoesNothing) {
   EXPECT_EQ(key(keys::kTotalSoul), 5);
   EXPECT_EQ(text_of(objects::kTxtLvlLife), "MAX");
   EXPECT_EQ(text_of(objects::kTxtPriceLife), "MAX");
+  // A spent button: no press, no currency, a grey price.
+  GameObject& spent = *object("life").find_child("btnBuy");
+  EXPECT_FALSE(spent.get<UiButton>()->interactable);
+  EXPECT_FALSE(spent.find_child("currency")->get<UiImage>()->enabled());
+  EXPECT_FALSE(object(objects::kTxtNotEnough).get<UiText>()->enabled());
   const ClipPtr before = last_sound();
   buy("life");
+  script<sc_canvas_shop>("Canvas").beli_soul_life();
   EXPECT_EQ(key(keys::kUpgradeLife), 9);
   EXPECT_EQ(key(keys::kTotalSoul), 5);
   EXPECT_EQ(last_sound(), before);  // no sound, not even the refusal
+  EXPECT_FALSE(object(objects::kTxtNotEnough).get<UiText>()->enabled()) << "MAX is not short";
+  EXPECT_TRUE(object("shuriken").find_child("btnBuy")->get<UiButton>()->interactable);
 }
 
 TEST_F(ShopTest, KickBlastStopsAtFour) {

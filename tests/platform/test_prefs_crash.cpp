@@ -383,8 +383,11 @@ TEST_P(PrefsCrashWriterTest, EveryKillLeavesAGoodFileWithAllOldChanges) {
                                   },
                                   spin_nanos(random));
     ASSERT_FALSE(round.child_died_early) << "round " << round_number;
-    ASSERT_FALSE(round.reports.empty());
-    ASSERT_EQ(round.reports.front().value, on_disk + 1) << "the child did not go on from the file";
+    // A slow first write-out is reported before any value: the first value is what counts.
+    const auto first_set = std::find_if(round.reports.begin(), round.reports.end(),
+                                        [](const Report& r) { return r.value != kSlowMarker; });
+    ASSERT_NE(first_set, round.reports.end());
+    ASSERT_EQ(first_set->value, on_disk + 1) << "the child did not go on from the file";
     std::int64_t now_on_disk = -1;
     ASSERT_TRUE(survived_kill(path_, round, on_disk, log_, now_on_disk))
         << "round " << round_number << ", killed " << run_for / 1000 << " us after its first set";

@@ -19,6 +19,7 @@
 #include <fstream>
 #include <functional>
 #include <future>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -553,6 +554,125 @@ TEST_P(PrefsStoreTest, FullStoreRejectsNewKeysButKeepsUpdating) {
   EXPECT_EQ(reopened.snapshot().size(), stored);
   EXPECT_EQ(reopened.get_int(key_of(0)), 7);
   EXPECT_FALSE(log_.contains("not used")) << log_.text();
+}
+
+// Every file in a folder with its bytes: what a refused path must leave as it was.
+std::map<std::string, std::string> folder_bytes(const std::string& folder) {
+  std::map<std::string, std::string> out;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+    out[entry.path().filename().string()] = read_bytes(entry.path().string());
+  return out;
+}
+
+// A path the player names may hold the player's own files: only files that begin as the
+// store's do are ever set aside or replaced; anything else is refused and left as it was.
+TEST_P(PrefsStoreTest, APathNamedByThePlayerNeverTakesOverItsFiles) {
+  const std::string good = encode_prefs_file({{"coins", 4}});
+  const std::string ours_damaged = "kilat-prefs\nversion=1\ngarbage\n";
+  std::string binary;
+  for (int b = 255; b >= 0; --b) binary += static_cast<char>(b);
+  struct Case {
+    const char* name;
+    std::optional<std::string> live, backup;
+    bool refused;
+  };
+  const std::vector<Case> cases = {
+      {"text", "my notes\n", std::nullopt, true},
+      {"empty", "", std::nullopt, true},
+      {"the first line's start only", "kilat", std::nullopt, true},
+      {"binary", binary, std::nullopt, true},
+      {"a store under another first line", "Kilat-prefs\n" + good.substr(12), std::nullopt, true},
+      {"text at the backup's name", std::nullopt, "notes", true},
+      {"text at the backup's name beside a good file", good, "notes", true},
+      {"a good file", good, std::nullopt, false},
+      {"a damaged file of ours", ours_damaged, std::nullopt, false},
+      {"nothing yet", std::nullopt, std::nullopt, false},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = case_path("named" + std::to_string(n++));
+    const std::string folder = fs::path(path).parent_path().string();
+    if (c.live) write_bytes(path, *c.live);
+    if (c.backup) write_bytes(path + ".bak", *c.backup);
+    const auto before = folder_bytes(folder);
+    log_.clear();
+    PrefsOptions named = options();
+    named.named_by_user = true;
+    {
+      PrefsStore store(path, named);
+      EXPECT_EQ(store.refusal().empty(), !c.refused) << store.refusal();
+      EXPECT_EQ(store.saves_changes(), !c.refused);
+      store.set_int("coins", 9);
+      store.flush();
+    }
+    if (c.refused) {
+      EXPECT_EQ(folder_bytes(folder), before);
+      EXPECT_TRUE(log_.contains("is not a preference file of this game")) << log_.text();
+    } else {
+      EXPECT_EQ(on_disk(path).values, (PrefsMap{{"coins", 9}}));
+    }
+  }
+  // The game's own folder keeps its promise: anything damaged there is set aside.
+  const std::string own = case_path("own");
+  write_bytes(own, "my notes\n");
+  PrefsStore store(own, options());
+  EXPECT_TRUE(store.refusal().empty());
+  EXPECT_EQ(entries_starting(fs::path(own).parent_path().string(), "prefs.dat.damaged-").size(),
+            1U);
+}
+
+// A store filled up by keys the game never writes still takes the game's keys: the others
+// give way, the last in key order first, and the log names them. A key of the game that finds
+// no room is told to the player.
+TEST_P(PrefsStoreTest, TheGamesKeysAlwaysFitAndUnknownKeysGiveWay) {
+  auto unknown_key = [](std::size_t i) {
+    std::string key = "u" + std::to_string(100000 + i);
+    return key + std::string(kPrefsMaxKeyBytes - key.size(), 'k');
+  };
+  auto fill = [&](PrefsStore& store) {
+    std::size_t stored = 0;
+    while (stored < 100000 &&
+           (store.set_int(unknown_key(stored), 1), store.has_key(unknown_key(stored))))
+      ++stored;
+    return stored;
+  };
+  PrefsOptions with_game = options();
+  with_game.own_key = [](std::string_view key) { return key.starts_with("game_"); };
+  std::size_t stored = 0;
+  PrefsMap kept;
+  {
+    PrefsStore store(path_, with_game);
+    stored = fill(store);
+    ASSERT_GT(stored, 3000U);
+    log_.clear();
+    for (int i = 0; i < 30; ++i) store.set_int("game_" + std::to_string(i), i);
+    for (int i = 0; i < 30; ++i) EXPECT_EQ(store.get_int("game_" + std::to_string(i), -1), i);
+    EXPECT_TRUE(log_.contains("key(s) the game does not write were dropped to store"))
+        << log_.text();
+    EXPECT_TRUE(log_.contains(unknown_key(stored - 1).substr(0, 20))) << "the last key goes first";
+    EXPECT_TRUE(store.has_key(unknown_key(0))) << "only the last keys give way";
+    EXPECT_FALSE(store.take_unsaved_notice());
+
+    store.set_int(unknown_key(stored), 1);  // unknown keys never push out anything
+    EXPECT_FALSE(store.has_key(unknown_key(stored)));
+    EXPECT_TRUE(log_.contains("was not stored")) << log_.text();
+    EXPECT_FALSE(store.take_unsaved_notice());
+    kept = store.snapshot();
+    EXPECT_LT(kept.size(), stored + 30);
+    EXPECT_GT(kept.size(), stored - 30) << "no more give way than needed";
+  }
+  PrefsStore reopened(path_, with_game);
+  EXPECT_EQ(reopened.snapshot(), kept);
+
+  // Where no key may give way, the player learns that progress is not kept.
+  const std::string all_own = case_path("all_own");
+  PrefsStore full(all_own, options());
+  const std::size_t filled = fill(full);  // its last key, the game's, found no room
+  EXPECT_FALSE(full.has_key(unknown_key(filled)));
+  EXPECT_TRUE(full.saves_changes());
+  EXPECT_TRUE(full.take_unsaved_notice());
+  EXPECT_FALSE(full.take_unsaved_notice()) << "told once";
 }
 
 enum class Backup { kGood, kNone, kDamaged };

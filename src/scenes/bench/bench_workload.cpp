@@ -54,7 +54,10 @@ void bench_workload::start() {
 
 void bench_workload::frame_step() {
   ++frame_;
-  if (frame_ == kWarmupFrames) warm_ = world().counts();
+  if (frame_ == kWarmupFrames) {
+    warm_at_ = std::chrono::steady_clock::now();
+    warm_ = world().counts();
+  }
   if (frame_ == kWarmupFrames + kMeasuredFrames) log_counts();
 }
 
@@ -84,17 +87,22 @@ void bench_workload::fill_chunk(GameObject& chunk) {
   }
 }
 
-// Per frame over the measured frames; waiting as the souls' frame steps find it, before theirs.
+// Per frame over the measured frames; waiting as the souls' frame steps find it.
 void bench_workload::log_counts() {
+  const double ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - warm_at_)
+          .count();
   const FrameCounts& now = world().counts();
-  const auto per_frame = [](std::uint64_t from, std::uint64_t to) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2f",
-                  static_cast<double>(to - from) / static_cast<double>(kMeasuredFrames));
-    return std::string(text);
+  const auto text = [](const char* format, double value) {
+    char out[32];
+    std::snprintf(out, sizeof out, format, value);
+    return std::string(out);
   };
-  log_line(scene_label + " per frame: routines_started=" +
-           per_frame(warm_.routines_started, now.routines_started) +
+  const auto per_frame = [&](std::uint64_t from, std::uint64_t to) {
+    return text("%.2f", static_cast<double>(to - from) / kMeasuredFrames);
+  };
+  log_line(scene_label + " per frame: ms_per_frame=" + text("%.4f", ms / kMeasuredFrames) +
+           " routines_started=" + per_frame(warm_.routines_started, now.routines_started) +
            " routines_resumed=" + per_frame(warm_.routines_resumed, now.routines_resumed) +
            " routines_waiting=" + std::to_string(world().routines().waiting()) +
            " contacts_delivered=" + per_frame(warm_.contacts_delivered, now.contacts_delivered) +

@@ -4,8 +4,10 @@
 // one carries two bears and 22 bats in two rows, put there as the streamer appends the chunk in
 // place of its own draws, and the souls hover around their anchors, carried by the oldest chunk
 // and handed to the next one before it goes. The hero is invulnerable and the boss never comes.
-// Between the warm-up and the end of the peer's measured frames, the engine's per-frame counts
-// are logged once.
+// Over the peer's measured frames (after its warm-up), the wall time per frame and the engine's
+// per-frame counts are logged once, at their end, timed from the same point of the frame as the
+// peer times its own.
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -51,5 +53,6 @@ class bench_workload : public kilat::Script {
   kilat::Random placement_{12345};  // its own draws: the game's stay as in a normal run
   std::vector<kilat::Obj> souls_;
   kilat::FrameCounts warm_;
+  std::chrono::steady_clock::time_point warm_at_;
   int frame_ = 0;
 };

@@ -55,7 +55,7 @@ void card(World& world, GameObject& canvas, const Good& good, Vec2 at, float wid
              good.crystals ? art::crystal_icon() : art::soul_icon());
   UiText& price = text(world, n(good.price_text), &buy.object(),
                        {{0.5f, 0.5f}, {18, 2}, {width - 110, 60}}, "", 32);
-  price.color = {1, 0.97f, 0.85f, 1};
+  price.color = {1, 0.97f, 0.85f, 1};  // as the shop's script shows a price on sale
 }
 
 }  // namespace
@@ -71,6 +71,10 @@ void build_shop_menu(World& world) {
   shop.soFail = sfx::denied();
   back_button(world, canvas).is_main = true;
   title(world, canvas, "SHOP");
+  UiText& short_of = text(world, n(objects::kTxtNotEnough), &canvas,
+                          {{0.5f, 1}, {0, -118}, {600, 40}}, "Not enough souls", 28);
+  short_of.color = {1, 0.45f, 0.4f, 1};
+  short_of.set_enabled(false);
   counter(world, n(objects::kTxtJmlSoul), &canvas, {{0.5f, 0.5f}, {300, 306}, {190, 48}},
           art::soul_icon());
   counter(world, n(objects::kTxtJmlCrystal), &canvas, {{0.5f, 0.5f}, {500, 306}, {150, 48}},
