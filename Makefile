@@ -101,9 +101,11 @@ fuzz: fuzz-deps
 	  grep -E '^Done [0-9]+ runs' $(BUILD_FUZZ)/fuzz-$$t.log | sed "s/^/fuzz_$$t: /"; \
 	done
 
-# The sanitizer build plays both scenes over SOAK_SEEDS seeds for SOAK_FRAMES frames each.
-soak: soak-deps build-asan
+# The sanitizer build plays both scenes over SOAK_SEEDS seeds for SOAK_FRAMES frames each; then
+# a long release sitting with --autoplay must keep its peak memory flat.
+soak: soak-deps build-asan build
 	scripts/soak.sh $(BUILD_ASAN)/kilat $(SOAK_SEEDS) $(SOAK_FRAMES)
+	scripts/soak_memory.sh $(BUILD)/kilat
 
 # The golden replay (scripts/golden.sh) is a ctest test of both builds. After a change of the
 # game's behaviour made on purpose, write the new hash and give the reason in the commit.
@@ -114,4 +116,4 @@ format:
 	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ) build-deb

@@ -155,7 +155,14 @@ void FloorWorkload::frame() {
   resume_due();
 }
 
+// Box2D sees moved bodies only when it steps: they are placed then, once.
 void FloorWorkload::step_physics() {
+  for (Chunk& chunk : chunks_) chunk.ground->SetTransform({chunk.x, 0}, 0);
+  for (Bear& bear : bears_) {
+    const b2Vec2 at = bear.body->GetPosition();
+    bear.body->SetTransform({at.x + bear.shift, at.y}, 0);
+    bear.shift = 0;
+  }
   world_.Step(kStep, 8, 3);
   // Begin contacts of bats and souls with the hero, by hand.
   const b2Vec2 hero = hero_->GetPosition();
@@ -174,12 +181,12 @@ void FloorWorkload::step_physics() {
 void FloorWorkload::run_scripts() {
   const b2Vec2 hero = hero_->GetPosition();
   for (Bear& bear : bears_) {
-    const b2Vec2 at = bear.body->GetPosition();
+    const b2Vec2 at = bear.body->GetPosition() + b2Vec2(bear.shift, 0);
     const float d = (at - hero).Length();
     if (d <= 3) {
       bear.attacking = true;
     } else if (d <= 7) {
-      bear.body->SetTransform({at.x - kFrame, at.y}, 0);
+      bear.shift -= kFrame;
     }
   }
   for (Bat& bat : bats_) {
@@ -196,14 +203,8 @@ void FloorWorkload::run_scripts() {
 
 // The chunks move their ground and everything on them; the souls ride the oldest chunk.
 void FloorWorkload::scroll(float dx) {
-  for (Chunk& chunk : chunks_) {
-    chunk.x -= dx;
-    chunk.ground->SetTransform({chunk.x, 0}, 0);
-  }
-  for (Bear& bear : bears_) {
-    const b2Vec2 at = bear.body->GetPosition();
-    bear.body->SetTransform({at.x - dx, at.y}, 0);
-  }
+  for (Chunk& chunk : chunks_) chunk.x -= dx;
+  for (Bear& bear : bears_) bear.shift -= dx;
   for (Bat& bat : bats_) bat.x -= dx;
   for (Soul& soul : souls_) soul.x -= dx;
   if (chunks_.front().x + kChunkLength >= kRecycleX) return;

@@ -41,6 +41,7 @@ class FloorWorkload {
   struct Bear {
     b2Body* body;
     std::size_t chunk;  // the serial of the chunk that carries it
+    float shift = 0;    // along x since the last physics step, applied before the next
     bool attacking = false;
   };
   struct Bat {

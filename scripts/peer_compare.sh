@@ -38,6 +38,7 @@ peer_run() {  # variant -> "ms pending_timers soul_contacts"
 }
 
 kilat_run() {  # variant -> "ms routines_waiting soul_contacts"
+  rm -f "$OUT"/kilat.log*  # the log is appended to
   "$KILAT" --headless --scene "bench_$1" --frames 4200 --log "$OUT/kilat.log" \
     >"$OUT/kilat.out" 2>&1 || { cat "$OUT/kilat.out" >&2; exit 1; }
   local line

@@ -12,8 +12,8 @@
 //   <frame> send <object> <message> [number]   a message by name, as a script sends it
 //   <frame> window focus-lost|focus-gained|minimized|restored
 //   <frame> frame-time <seconds>               the frame's real length (recorded windowed runs)
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,7 +61,7 @@ struct InputScript {
 std::optional<InputScript> parse_input_script(const std::string& text, std::string& error);
 /// The largest input file read: a recording of hours of play is a few MiB, and parsing takes
 /// about forty times the file's size in memory.
-inline constexpr std::size_t kInputFileLimit = 16 * 1024 * 1024;
+inline constexpr std::size_t kInputFileLimit = std::size_t{16} << 20;
 
 /// Reads and parses an input file; on error gives the path and the reason (not a regular file,
 /// over kInputFileLimit, a failed read, or the parse error).

@@ -22,7 +22,12 @@
 // Temporary files are named `<path>.kilat-tmp-<pid>-<n>`; at start only such files are removed.
 // A write-out slower than 50 ms is logged with its time. The file format and the policy for
 // odd keys and values are in prefs_file.h: set_int rejects (with a log line) every key that
-// the file could not hold, and get_int / has_key answer such a key as missing.
+// the file could not hold, and get_int / has_key answer such a key as missing. A new key past
+// the size budget is refused too, unless it is one of the game's (PrefsOptions::own_key): then
+// keys the game does not write give way to it.
+//
+// A path the player named (PrefsOptions::named_by_user) holding a file that is not one of the
+// store's is refused whole: the store reads and writes nothing there (refusal()).
 //
 // A lock on `<path>.lock`, held for the store's lifetime, keeps a second running copy from
 // writing: that copy reads the file, keeps its changes in memory and never touches the files.

@@ -11,7 +11,7 @@ namespace kilat {
 namespace {
 
 std::string mebibytes(std::size_t bytes) {
-  return std::to_string(bytes / (1024 * 1024)) + " MiB";
+  return std::to_string(bytes >> 20) + " MiB";
 }
 
 }  // namespace

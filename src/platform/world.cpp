@@ -165,9 +165,10 @@ void World::sweep_components() {
   std::vector<Obj> roots;
   roots.swap(destroy_queue_);
   // An object below another marked one goes with it; one already gone with its parent is stale.
+  // One destroyed and then moved is queued twice, and goes once.
   for (const Obj& root : roots) {
     GameObject* o = root.get();
-    if (o == nullptr) continue;
+    if (o == nullptr || o->retired_) continue;
     bool below_marked = false;
     for (const GameObject* p = o->parent_; p != nullptr && !below_marked; p = p->parent_)
       below_marked = p->destroy_pending_;

@@ -16,6 +16,9 @@
 #include "platform/camera.h"
 #include "platform/ui_button.h"
 #include "platform/ui_image.h"
+#include "platform/render_system.h"
+#include "platform/screen_fit.h"
+#include "platform/sdl_graphics.h"
 #include "platform/ui_system.h"
 #include "platform/ui_text.h"
 #include "state/keys.h"
@@ -257,6 +260,25 @@ TEST_F(ShopTest, CameraViewportIsTheFittedAreaWithinTheGameArea) {
     EXPECT_NEAR(v.y, c.expected.y, 1e-3f) << c.w << "x" << c.h;
     EXPECT_NEAR(v.w, c.expected.w, 1e-3f) << c.w << "x" << c.h;
     EXPECT_NEAR(v.h, c.expected.h, 1e-3f) << c.w << "x" << c.h;
+  }
+}
+
+// At 20:9 and 21:9 the goods keep their 16:9 view, and the sky goes on to the screen's edges: no
+// column of the screen is left black.
+TEST_F(ShopTest, WideScreensShowTheSkyToTheirEdges) {
+  for (const auto& [w, h] : {std::pair{1600, 720}, std::pair{1680, 720}}) {
+    auto graphics = SdlGraphics::offscreen(w, h);
+    ASSERT_TRUE(graphics);
+    fit_screen(world, w, h);
+    open(scenes::kShopMenu);
+    frames(1);
+    fit_screen(world, w, h);
+    world.render().draw(*graphics);
+    const Image shown = graphics->read_pixels();
+    for (int x : {0, 60, w / 2, w - 61, w - 1}) {
+      const Rgba8 p = shown.at(x, h - 4);
+      EXPECT_GT(p.r + p.g + p.b, 20) << w << "x" << h << " at x " << x;
+    }
   }
 }
 

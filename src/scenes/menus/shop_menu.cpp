@@ -6,6 +6,7 @@
 #include "menus/sc_camera_shop.h"
 #include "menus/sc_canvas_shop.h"
 #include "platform/audio_player.h"
+#include "platform/camera.h"
 #include "platform/ui_button.h"
 #include "platform/ui_image.h"
 #include "platform/ui_text.h"
@@ -63,6 +64,13 @@ void card(World& world, GameObject& canvas, const Good& good, Vec2 at, float wid
 void build_shop_menu(World& world) {
   GameObject& cam = menu_camera(world, {9.2f, -3.6f, 15});
   cam.add<sc_camera_shop>();
+  // The shop's camera keeps to 16:9; on a wider screen this one behind it draws the same sky
+  // across the whole screen, so that the sides are not bare black.
+  const Camera& shop_view = *cam.get<Camera>();
+  auto& sky = world.create_object("sky_camera", &cam).add<Camera>();
+  sky.half_height = shop_view.half_height;
+  sky.background = shop_view.background;
+  sky.depth = shop_view.depth - 1;
 
   GameObject& canvas = kit::canvas(world, "Canvas", 0, true);
   canvas.add<AudioPlayer>();

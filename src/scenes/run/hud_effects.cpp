@@ -39,8 +39,8 @@ void build_hud_effects(World& world) {
   GameObject& counter = *world.find(objects::kTxtSoul);
   pivot_at(icon, {0.5f, 0.5f});
   pivot_at(counter, {0, 0.5f});
-  GameObject& over = ui_object(world, "soul_terbang", &hud, {});
-  over.get<UiRect>()->stretch();
+  GameObject& over = *hud.find_child("soul_terbang");
+  over.get<UiRect>()->in_safe_area = false;  // the whole screen: souls start where they were
   auto& flights = over.add<SoulFlights>();
   flights.raycast_target = false;
   flights.sprite = art::soul_icon();

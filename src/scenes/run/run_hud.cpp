@@ -79,6 +79,9 @@ void build_display(World& world) {
   canvas.local_position = {26, 10, 0};
   auto& display = canvas.add<sc_canvas_game>();
   display.preBubble = bubble_template();
+  // First, so drawn first: the souls fly under the counter, the pause button and the thumbs
+  // (the run's screen effects fill it in).
+  ui_object(world, "soul_terbang", &canvas, {}).get<UiRect>()->stretch();
 
   bar(world, &canvas, "life_frame", "barLife", {{0, 1}, {40, -44}, art_size(art::life_bar_frame())},
       art::life_bar_frame(), art::life_bar_fill(), {18, 4}, false);
