@@ -26,6 +26,7 @@ class b2ContactFilter;
 class b2Fixture;
 class b2World;
 struct b2BodyDef;
+struct b2Transform;
 
 namespace kilat {
 
@@ -126,6 +127,9 @@ class PhysicsWorld {
   void search(std::vector<Part>& a, std::vector<Part>& b, bool same, int layers);
   void test_parts(const Part& p, const Part& q, int layers);
   void refresh_detached(RigidBody& body);
+  static void place_detached(RigidBody& body, Vec2 position, float angle);
+  /// A body's transform: Box2D's, or the pose kept for it while detached.
+  [[nodiscard]] static b2Transform transform_of(b2Body& body);
   void integrate_detached(RigidBody& body, float step_seconds);
   void gather_members();
   [[nodiscard]] static bool detached(const Collider& collider);
