@@ -31,7 +31,7 @@ bool overlaps(const b2AABB& box, float x0, float y0, float x1, float y1) {
 }  // namespace
 
 void RayArea::gather(PhysicsWorld& physics, Vec2 low, Vec2 high, std::uint32_t mask) {
-  if (physics.dirty_) physics.sync();
+  physics.sync_changed();
   in_tree_.clear();
   detached_.clear();
   b2AABB area;
@@ -63,7 +63,8 @@ void RayArea::gather(PhysicsWorld& physics, Vec2 low, Vec2 high, std::uint32_t m
       for (b2Fixture* fixture : collider->fixtures_)
         for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
           b2AABB box;
-          fixture->GetShape()->ComputeAABB(&box, fixture->GetBody()->GetTransform(), child);
+          fixture->GetShape()->ComputeAABB(&box, PhysicsWorld::transform_of(*fixture->GetBody()),
+                                           child);
           if (overlaps(area, box.lowerBound.x, box.lowerBound.y, box.upperBound.x,
                        box.upperBound.y))
             detached_.push_back({fixture, child, box.lowerBound.x, box.lowerBound.y,
@@ -91,7 +92,11 @@ bool RayArea::raycast(Vec2 origin, Vec2 direction, float distance, RayHit& hit) 
       if (!overlaps(ray, c.x0, c.y0, c.x1, c.y1)) continue;
       input.maxFraction = found ? hit.fraction : 1.0f;
       b2RayCastOutput out;
-      if (!c.fixture->RayCast(&out, input, c.child)) continue;
+      const bool hits =
+          tree ? c.fixture->RayCast(&out, input, c.child)
+               : c.fixture->GetShape()->RayCast(
+                     &out, input, PhysicsWorld::transform_of(*c.fixture->GetBody()), c.child);
+      if (!hits) continue;
       const float f = out.fraction;
       const b2Vec2 point =
           tree ? (1.0f - f) * input.p1 + f * input.p2 : input.p1 + f * (input.p2 - input.p1);

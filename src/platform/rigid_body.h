@@ -88,7 +88,15 @@ class RigidBody : public Component {
   // Not dynamic and carrying only triggers: kept disabled in Box2D, out of its broad phase and
   // islands, so that moving it costs only its pose. Our own trigger search and queries see it.
   bool detached_ = true;
+  // While detached, its pose is kept here instead of in Box2D: moving a disabled b2Body still
+  // costs a sine, a cosine and a walk of its fixtures. The rotation's sine and cosine are
+  // worked out only when the angle changes.
+  Vec2 pose_position_;
+  float pose_angle_ = 0;  // radians
+  float pose_sin_ = 0;
+  float pose_cos_ = 1;
   bool simulated_ = false;  // enabled on an active object, as of the last sync
+  bool changed_ = false;    // listed for the queries' sync since the last step's
   Vec2 object_scale_;       // its object's world scale at the last sync, while simulated
   // The object's pose and the b2Body's pose as last matched, to see who moved since.
   Vec2 object_position_;
