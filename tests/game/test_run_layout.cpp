@@ -45,7 +45,8 @@ constexpr Shape kShapes[] = {{"4:3", 1024, 768},  {"5:4", 1280, 1024}, {"16:10",
 // Every widget laid out directly on the run's display.
 const char* const kDisplay[] = {"life_frame", "txtDistance",       "soul_icon",   "txtSoul",
                                 "btnPause",   "tempat_boss_darah", "potion_item", "bubble_item",
-                                "btnJump",    "btnJumpKick",       "btnShuriken", "btnSword"};
+                                "btnJump",    "btnJumpKick",       "btnShuriken", "btnSword",
+                                "txtJumpHint"};
 const char* const kThumbs[] = {"btnJump", "btnJumpKick", "btnShuriken", "btnSword"};
 
 bool overlap(Rect a, Rect b) {

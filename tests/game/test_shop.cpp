@@ -14,11 +14,11 @@
 #include "menus/sc_canvas_shop.h"
 #include "platform/audio_player.h"
 #include "platform/camera.h"
-#include "platform/ui_button.h"
-#include "platform/ui_image.h"
 #include "platform/render_system.h"
 #include "platform/screen_fit.h"
 #include "platform/sdl_graphics.h"
+#include "platform/ui_button.h"
+#include "platform/ui_image.h"
 #include "platform/ui_system.h"
 #include "platform/ui_text.h"
 #include "state/keys.h"
@@ -279,6 +279,26 @@ TEST_F(ShopTest, WideScreensShowTheSkyToTheirEdges) {
       const Rgba8 p = shown.at(x, h - 4);
       EXPECT_GT(p.r + p.g + p.b, 20) << w << "x" << h << " at x " << x;
     }
+  }
+}
+
+// The refusal's line keeps inside the screen and clear of the title and the goods at every shape.
+TEST_F(ShopTest, RefusalLineFitsClearOfTheGoodsAtEveryShape) {
+  auto overlap = [](Rect a, Rect b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+  };
+  for (const auto& [w, h] : {std::pair{1024, 768}, std::pair{1280, 1024}, std::pair{1280, 800},
+                             std::pair{1280, 720}, std::pair{1600, 720}, std::pair{1680, 720}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    open_shop();
+    const Rect line = UiRect::placement_of(object(objects::kTxtNotEnough), w, h).bounds();
+    EXPECT_GE(line.x, 0);
+    EXPECT_LE(line.x + line.w, static_cast<float>(w));
+    EXPECT_GE(line.y, 0);
+    EXPECT_LE(line.y + line.h, static_cast<float>(h));
+    for (const char* other :
+         {"title", "heart", "potion", "bubble", "crystal", "life", "sword", "jutsu", "btnBack"})
+      EXPECT_FALSE(overlap(line, UiRect::placement_of(object(other), w, h).bounds())) << other;
   }
 }
 

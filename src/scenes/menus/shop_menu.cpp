@@ -80,7 +80,7 @@ void build_shop_menu(World& world) {
   back_button(world, canvas).is_main = true;
   title(world, canvas, "SHOP");
   UiText& short_of = text(world, n(objects::kTxtNotEnough), &canvas,
-                          {{0.5f, 1}, {0, -118}, {600, 40}}, "Not enough souls", 28);
+                          {{0.5f, 0}, {0, 14}, {600, 40}}, "Not enough souls", 28);
   short_of.color = {1, 0.45f, 0.4f, 1};
   short_of.set_enabled(false);
   counter(world, n(objects::kTxtJmlSoul), &canvas, {{0.5f, 0.5f}, {300, 306}, {190, 48}},
