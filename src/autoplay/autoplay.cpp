@@ -14,6 +14,7 @@
 #include "platform/ui_image.h"
 #include "platform/ui_rect.h"
 #include "platform/ui_text.h"
+#include "platform/world_pose.h"
 #include "state/names.h"
 
 namespace autoplay {
@@ -244,16 +245,20 @@ void Autoplay::fight(World& world, GameObject& hero_object, Vec3 hero, float vy)
   bool enemy_in_line = false;
   bool enemy_close = false;
   int ahead = 0;
-  for (const Obj& enemy : world.find_all_with_tag(tags::kEnemy)) {
-    const Vec3 e = enemy->position();
-    const float dx = e.x - hero.x;
-    const float dy = e.y - hero.y;
-    if (dx < -0.5f || dx > 10) continue;
-    if (dx < kCrowdRange) ++ahead;
-    if (std::abs(dy) < 0.9f && dx > 0.8f) enemy_in_line = true;
-    if (dx < 2.0f && std::abs(dy) < 1.3f) enemy_close = true;
-    // What the blade has not stopped by now is jumped over.
-    if (dx > 0.2f && dx < 1.6f && dy > -0.6f && dy < 1.0f) dodge_now_ = true;
+  {
+    // Looking moves nothing: the chunks that the enemies stand on are placed once.
+    const PoseMemo memo(world);
+    for (const Obj& enemy : world.find_all_with_tag(tags::kEnemy)) {
+      const Vec3 e = enemy->position();
+      const float dx = e.x - hero.x;
+      const float dy = e.y - hero.y;
+      if (dx < -0.5f || dx > 10) continue;
+      if (dx < kCrowdRange) ++ahead;
+      if (std::abs(dy) < 0.9f && dx > 0.8f) enemy_in_line = true;
+      if (dx < 2.0f && std::abs(dy) < 1.3f) enemy_close = true;
+      // What the blade has not stopped by now is jumped over.
+      if (dx > 0.2f && dx < 1.6f && dy > -0.6f && dy < 1.0f) dodge_now_ = true;
+    }
   }
   watch_the_ball(world, hero);
   const bool boss_here = shown_object(world, "boss") != nullptr;
