@@ -18,6 +18,7 @@ SOAK_FRAMES ?= 20000
 # Extra CMake settings for both builds, e.g. KILAT_CMAKE_FLAGS=-DKILAT_WERROR=ON (CI).
 KILAT_CMAKE_FLAGS ?=
 
+.PHONY: web web-deps web-libs web-play web-test web-bench
 .PHONY: all deps fuzz-deps soak-deps deb-deps install deb build build-asan play test test-asan bench tidy fuzz soak golden-update format clean
 
 all: build
@@ -112,8 +113,45 @@ soak: soak-deps build-asan build
 golden-update: build
 	scripts/golden.sh $(BUILD)/kilat --update
 
+# The browser build (web/): Debian's emscripten, the libraries built from Debian's sources into
+# WEB_CACHE once per machine, the page in build-web/.
+WEB_PACKAGES := emscripten nodejs chromium python3 cmake xz-utils dpkg-dev
+WEB_CACHE ?= $(or $(XDG_CACHE_HOME),$(HOME)/.cache)/kilat-web
+BUILD_WEB := build-web
+WEB_PORT ?= 8080
+export NODE_PATH ?= /usr/share/nodejs
+
+# npm comes with some builds of node rather than as a package of its own.
+web-deps:
+	$(call install_missing,$(WEB_PACKAGES) fonts-dejavu-core)
+	@command -v npm > /dev/null || { $(SUDO) apt-get update -q && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -q npm; }
+
+web-libs: web-deps
+	@mkdir -p $(BUILD_WEB)
+	JOBS=$(JOBS) web/build-libs.sh $(WEB_CACHE) > $(BUILD_WEB)/libs.out
+	tail -1 $(BUILD_WEB)/libs.out > $(BUILD_WEB)/libs.prefix
+
+web: web-libs
+	@prefix=$$(cat $(BUILD_WEB)/libs.prefix); \
+	emcmake cmake -S . -B $(BUILD_WEB) -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$$prefix" \
+	  -DCMAKE_FIND_ROOT_PATH="$$prefix" $(KILAT_CMAKE_FLAGS) > $(BUILD_WEB)/configure.log || { cat $(BUILD_WEB)/configure.log; exit 1; }
+	cmake --build $(BUILD_WEB) -j $(JOBS)
+
+# Serves the page on this machine only; the address is printed.
+web-play: web
+	@echo "Kilat in the browser: http://127.0.0.1:$(WEB_PORT)/kilat.html"
+	python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory $(BUILD_WEB)
+
+# The page played in headless Chromium, and the golden replay under node.
+web-test: web
+	web/test/run.sh $(BUILD_WEB)
+
+# The page's download, start and 30 s autoplay figures in headless Chromium (bench/web_page.mjs).
+web-bench: web-test
+	node bench/web_page.mjs $(BUILD_WEB)
+
 format:
 	find src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ) build-deb
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ) build-deb $(BUILD_WEB)

@@ -17,7 +17,7 @@ foreach(size IN LISTS KILAT_ICON_SIZES)
   list(APPEND KILAT_ICON_FILES "${CMAKE_BINARY_DIR}/icons/hicolor/${size}x${size}/apps/kilat.png")
 endforeach()
 add_custom_command(OUTPUT ${KILAT_ICON_FILES}
-  COMMAND kilat_icon "${CMAKE_BINARY_DIR}/icons"
+  COMMAND kilat_icon "${CMAKE_BINARY_DIR}/icons" ${KILAT_ICON_SIZES}
   DEPENDS kilat_icon
   COMMENT "Painting the icons")
 

@@ -19,7 +19,7 @@ using namespace kilat;
 
 void sc_hero::charge_jutsu() {
   const int level = keys::upgrade_level(world().prefs(), keys::kUpgradeJutsuLightning);
-  if (level < 2 || !allowLightingJutsu || statBlastSword) return;
+  if (level < 2 || !allowLightingJutsu || statBlastSword || !time().advancing()) return;
   delayLightingJutsu -= level;
   if (delayLightingJutsu <= 0) {
     set_tint_channel(&Color::r, 5);  // ready: the hero glows red
@@ -94,7 +94,8 @@ void sc_hero::suara_petir() {
 }
 
 void sc_hero::count_down_cast() {
-  if (keys::upgrade_level(world().prefs(), keys::kUpgradeJutsuLightning) < 2 || !statCastJutsu)
+  if (keys::upgrade_level(world().prefs(), keys::kUpgradeJutsuLightning) < 2 || !statCastJutsu ||
+      !time().advancing())
     return;
   delayCastJutsu -= 1;
   if (delayCastJutsu <= 0) {

@@ -39,6 +39,9 @@
 #include "platform/stop_signals.h"
 #include "platform/window_life.h"
 #include "platform/world.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/web_page.h"
+#endif
 
 namespace kilat {
 namespace {
@@ -284,6 +287,9 @@ struct Run {
     const Clock::time_point end = Clock::now();
     const double logic_ms = ms_between(begin, advanced) + ms_between(drawn, end);
     stats.record(logic_ms, ms_between(advanced, drawn));
+#ifdef __EMSCRIPTEN__
+    web::keep_store_if_written(prefs->path());
+#endif
     overlay.record(static_cast<double>(dt) * 1000.0, logic_ms, ms_between(advanced, drawn));
     if (world.time().frame_count == 1) stats.set_first_frame_ms(ms_between(kProgramStart, end));
   }
@@ -484,7 +490,8 @@ int run_app(const AppSetup& setup, const std::vector<std::string>& args) {
   world.input().bindings().load(*run->prefs);
   if (run->recorder) run->recorder->keep_store(run->prefs->snapshot());
   run->mute = std::make_unique<SoundMute>(world.audio());
-  world.set_on_scene_load([&run] { run->prefs->request_flush(); });
+  // The run itself, not this function's handle on it: in a page the run outlives this call.
+  world.set_on_scene_load([r = run.get()] { r->prefs->request_flush(); });
   // A headless run opens nothing on the machine: the world logs the address instead.
   if (!options.headless) {
     world.set_url_opener([](const std::string& url) {
@@ -521,11 +528,48 @@ int run_app(const AppSetup& setup, const std::vector<std::string>& args) {
     return 1;
   }
   SDL_SetWindowMinimumSize(run->graphics->window(), kMinWindowWidth, kMinWindowHeight);
+#ifndef __EMSCRIPTEN__
+  // A page may go fullscreen only on a press: there the page's own control does it.
   if (run->prefs->get_int(kFullscreenKey) == 1) run->set_fullscreen(true);
+#endif
   world.audio().open_device();
   run->pads = std::make_unique<Gamepads>(world.input());
   world.load_scene_now(scene);
 
+#ifdef __EMSCRIPTEN__
+  // The page outlives this call: the browser runs each frame, and the run lives on the heap.
+  Run* page_run = run.release();
+  auto take_events = [page_run] {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) page_run->handle(e);  // a page is not closed from inside
+  };
+  web::run_page({.frame =
+                     [page_run, take_events](double elapsed) {
+                       take_events();
+                       page_run->frame(static_cast<float>(elapsed));
+                     },
+                 .hidden =
+                     [page_run, take_events] {
+                       take_events();
+                       page_run->frame(0);
+                       page_run->prefs->flush();
+                       web::store_written();
+                     },
+                 .done = [page_run] { return page_run->done(); },
+                 .dump =
+                     [page_run] {
+                       return dump_scene_json(page_run->world, page_run->output_width(),
+                                              page_run->output_height());
+                     },
+                 .finish =
+                     [page_run] {
+                       const int code = page_run->finish();
+                       web::store_written();
+                       page_run->world.audio().close_device();
+                       return code;
+                     }},
+                options.fps);
+#else
   FramePacer pacer(1.0 / options.fps);
   bool running = true;
   while (running && !run->done()) {
@@ -540,6 +584,7 @@ int run_app(const AppSetup& setup, const std::vector<std::string>& args) {
   run.reset();
   SDL_Quit();
   return stopped_by_signal(code);
+#endif
 }
 
 }  // namespace kilat

@@ -7,6 +7,10 @@
 #include <cerrno>
 #include <system_error>
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/store_lock.h"
+#endif
+
 namespace kilat {
 
 FileLock::FileLock(std::string path) : path_(std::move(path)) {
@@ -18,7 +22,11 @@ FileLock::FileLock(std::string path) : path_(std::move(path)) {
   }
   int rc = 0;
   do {
+#ifdef __EMSCRIPTEN__
+    rc = web::flock_in_page(fd_, LOCK_EX | LOCK_NB);
+#else
     rc = ::flock(fd_, LOCK_EX | LOCK_NB);
+#endif
   } while (rc != 0 && errno == EINTR);
   if (rc == 0) {
     state_ = State::kHeld;

@@ -77,10 +77,13 @@ bool split_words(std::string_view line, std::vector<std::string>& words) {
 
 template <class T>
 bool whole(const std::string& text, T& out) {
-  if constexpr (std::is_floating_point_v<T>) return read_number(text, out);
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc{} && ptr == end;
+  if constexpr (std::is_floating_point_v<T>) {
+    return read_number(text, out);
+  } else {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc{} && ptr == end;
+  }
 }
 
 void put_word(std::string& out, std::string_view word) {

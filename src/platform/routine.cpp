@@ -171,7 +171,7 @@ void RoutineScheduler::resume_due(double now) {
     Slot& slot = slots_[entry.slot];
     if (slot.sequence != entry.sequence) continue;  // ended early
     Script& owner = *slot.owner;
-    const co::coroutine_handle<> handle = slot.handle;
+    co::coroutine_handle<> handle = slot.handle;  // resume() is not const in every library
     RoutineList& list = owner.waiting_routines_;
     (slot.prev == RoutineList::kEnd ? list.first : slots_[slot.prev].next) = slot.next;
     (slot.next == RoutineList::kEnd ? list.last : slots_[slot.next].prev) = slot.prev;
@@ -193,7 +193,7 @@ void RoutineScheduler::end_routines_of(Script& owner) {
   owner.waiting_routines_ = {};
   while (index != RoutineList::kEnd) {
     const std::uint32_t next = slots_[index].next;
-    const co::coroutine_handle<> handle = slots_[index].handle;
+    co::coroutine_handle<> handle = slots_[index].handle;
     free_slot(index);
     handle.destroy();
     index = next;
@@ -212,7 +212,7 @@ void RoutineScheduler::clear() {
   waiting_ = 0;
   for (const Slot& s : slots)
     if (s.owner != nullptr) s.owner->waiting_routines_ = {};
-  for (const Slot& s : slots)
+  for (Slot& s : slots)
     if (s.owner != nullptr) s.handle.destroy();
 }
 

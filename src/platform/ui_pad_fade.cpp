@@ -24,7 +24,17 @@ void UiPadFade::frame_step() {
   // Real time, so the controls also come back while the run is paused.
   const float step = fade_seconds > 0 ? time().unscaled_delta_time / fade_seconds : 1.0f;
   level_ = target > level_ ? std::min(target, level_ + step) : std::max(target, level_ - step);
-  if (float* a = alpha()) *a = base_alpha_ * level_;
+  apply();
+}
+
+void UiPadFade::set_dimmed(bool dimmed) {
+  if (dimmed == dimmed_) return;
+  dimmed_ = dimmed;
+  apply();
+}
+
+void UiPadFade::apply() {
+  if (float* a = alpha()) *a = base_alpha_ * level_ * (dimmed_ ? kDimmed : 1.0f);
 }
 
 }  // namespace kilat

@@ -8,7 +8,8 @@
 namespace keys {
 
 bool is_game_key(std::string_view key) {
-  static constexpr std::array<std::string_view, 2> kNotFirstRun = {kLastDistance, kStatNewRecord};
+  static constexpr std::array<std::string_view, 3> kNotFirstRun = {kLastDistance, kStatNewRecord,
+                                                                   kRunSouls};
   if (std::any_of(kFirstValues.begin(), kFirstValues.end(),
                   [key](const FirstValue& v) { return v.key == key; }) ||
       std::find(kNotFirstRun.begin(), kNotFirstRun.end(), key) != kNotFirstRun.end())

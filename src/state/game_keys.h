@@ -1,5 +1,6 @@
 #pragma once
-// Which store keys are the game's own: every key of keys.h, the 27 mission claims included.
+// Which store keys are the game's own: every key of keys.h, the 27 mission claims included
+// (the controls hint's key is the run display's, and main() adds it).
 // When the store is full, keys that nothing of the game writes give way to these.
 #include <string_view>
 

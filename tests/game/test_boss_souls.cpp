@@ -48,7 +48,8 @@ TEST_F(BossSoulsTest, ABossKilledAtAnyMomentOfAChunksPassagePaysAllItsSouls) {
     GameObject& b = summon();
     frames(120 + 60 * second);  // its glide in, then the moment of this case
     b.get<sc_boss1>()->darah_boss1 = 1;
-    strike(b, tags::kMixShuriken, {art::boss_body_centre().x, art::boss_body_centre().y, 0});
+    // A sword: a shuriken would be taken by a ball charging at the claw.
+    strike(b, tags::kMixSword, {art::boss_body_centre().x, art::boss_body_centre().y, 0});
     Obj boss(b);
     for (int f = 0; f < 400 && boss.get(); ++f) frames(1);
     ASSERT_FALSE(boss.get()) << "the explosion ends and the souls come out";

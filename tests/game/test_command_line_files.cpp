@@ -215,6 +215,10 @@ TEST_F(UserFolder, OutputsOfAnEarlierRunAreReplaced) {
 }
 
 TEST_F(UserFolder, AFullDiskFailsEachOutputWithCode1AndItsReason) {
+  // Outputs of an earlier run: a failed write must leave them whole, not cut short.
+  std::ofstream(folder.path() + "/d.json") << "{\"scene\": \"earlier\"}\n";
+  std::ofstream(folder.path() + "/s.json") << "{\"frames\": 7}\n";
+  before = snapshot();
   for (const auto& [option, value] :
        std::vector<std::pair<std::string, std::string>>{{"--dump", "d.json"},
                                                         {"--dump", "-"},

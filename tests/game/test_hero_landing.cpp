@@ -171,6 +171,44 @@ TEST_P(HeroLandingTableTest, NoLandingLeavesTheHeroInsideTheGround) {
       }
 }
 
+// An air kick hangs the hero without a body while the floor runs at up to 9 units per second;
+// kicked from inside a hole, below the top of its far side, the hero meets that wall, and the
+// ground it then touches gives the body back at once, inside the ground.
+TEST_P(HeroLandingTableTest, AKickInAHoleEndsOnTheFarSideOrDownTheHole) {
+  const int shape = GetParam();
+  for (const Edge& edge : stretch_ends(kit::chunk_shapes()[static_cast<std::size_t>(shape)])) {
+    if (edge.x == 0 || edge.x == kit::kChunkLength) continue;
+    for (float depth : {0.1f, 0.3f, 0.5f, 0.8f}) {
+      SCOPED_TRACE("chunk " + std::to_string(shape) + " edge at " + std::to_string(edge.x) +
+                   " kicked " + std::to_string(depth) + " under its top");
+      prefs->set_int(keys::kUpgradeKickblast, 4);
+      start_on_shape(shape);
+      const float line = hero_object().position().x;
+      bring_to(edge.x, line + 1);
+      // Only a far side: ground ahead and none under the hero.
+      if (surface_under(line + 1.01f).value_or(-1e9f) < edge.y - 0.01f || surface_under(line))
+        continue;
+      hero_object().set_position({line, edge.y - depth, 0});
+      hero_object().get<RigidBody>()->set_velocity({0, 0});
+      hero().tendangan_udara();
+      bool fell = false;
+      int standing = 0;
+      for (int frame = 0; frame < 120 && !fell && standing < 10; ++frame) {
+        frames(1);
+        fell = feet() < edge.y - 1.5f;
+        standing =
+            hero().on_ground() && hero_object().get<RigidBody>() != nullptr ? standing + 1 : 0;
+      }
+      EXPECT_TRUE(fell || standing >= 10) << "neither standing nor falling: feet at " << feet();
+      if (standing >= 10) {
+        if (std::optional<float> s = surface_under(line)) {
+          EXPECT_GE(feet(), *s - 0.05f) << "standing with the feet under the surface";
+        }
+      }
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryChunk, HeroLandingTableTest, ::testing::Range(0, 9));
 
 }  // namespace

@@ -43,6 +43,33 @@ float distance(Vec2 a, Vec2 b) {
   return (a - b).length();
 }
 
+// The display and the thumbs draw over the souls flying to the counter, never under them.
+TEST_F(HudEffectsTest, FlyingSoulsDrawUnderTheDisplayAndTheThumbs) {
+  RecordingGraphics g(1280, 720);
+  soul_arrives();
+  frames(20);  // on its way up to the counter
+  ASSERT_EQ(flights().in_flight(), 1);
+  world.ui().draw(g);
+  const Image* art = flights().sprite.image.get();
+  auto call_at = [&](const Image* image, Vec2 centre) {
+    for (std::size_t i = 0; i < g.calls.size(); ++i)
+      if (g.calls[i].image == image &&
+          distance((g.calls[i].corners[0] + g.calls[i].corners[2]) * 0.5f, centre) < 1)
+        return i;
+    return g.calls.size();
+  };
+  const std::size_t soul = call_at(art, flights().place_of(0, g));
+  ASSERT_LT(soul, g.calls.size());
+  EXPECT_GT(call_at(art, icon_centre(g)), soul) << "the counter's icon";
+  for (const char* widget : {"btnPause", "btnJump", "btnShuriken"}) {
+    const Rect r = object(widget).get<UiRect>()->screen_rect(g);
+    const std::size_t at =
+        call_at(object(widget).get<UiImage>()->sprite.image.get(), {r.x + r.w / 2, r.y + r.h / 2});
+    EXPECT_LT(at, g.calls.size()) << widget;
+    EXPECT_GT(at, soul) << widget;
+  }
+}
+
 TEST_F(HudEffectsTest, ASoulFliesFromTheHeroToTheIconWhichPopsOnArrival) {
   RecordingGraphics g(1280, 720);
   soul_arrives();
@@ -73,7 +100,7 @@ TEST_F(HudEffectsTest, ASoulFliesFromTheHeroToTheIconWhichPopsOnArrival) {
   EXPECT_EQ(object(objects::kTxtSoul).local_scale.x, 1);
 }
 
-TEST_F(HudEffectsTest, FlightsAreDrawnOverTheDisplayAndFreezeWhilePaused) {
+TEST_F(HudEffectsTest, FlightsAreDrawnOnceAndFreezeWhilePaused) {
   RecordingGraphics g(1280, 720);
   soul_arrives();
   frames(5);

@@ -18,6 +18,8 @@
 #include "screens/sc_canvas_game.h"
 #include "screens/sc_pause_gameplay.h"
 #include "screens/sc_petunjuk.h"
+#include "screens/sc_petunjuk_lompat.h"
+#include "screens/sc_tombol_tembus.h"
 #include "state/names.h"
 #include "world/sc_teks_distance.h"
 #include "world/sc_teks_soul.h"
@@ -155,10 +157,16 @@ void build_display(World& world) {
   // The controls hint of the first runs, in the sky above the hero.
   UiText& hint = text(world, "txtHint", &canvas, {{0.5f, 0.5f}, {0, 150}, {900, 90}}, "", 28);
   hint.object().add<sc_petunjuk>();
+  // The jump prompt before a new player's first hole, just above the hero's head.
+  UiText& jump = text(world, "txtJumpHint", &canvas, {{0.5f, 0.5f}, {-120, 40}, {420, 60}}, "", 40);
+  jump.color = {1, 0.84f, 0.3f, 1};
+  jump.effect = TextEffect::Outline;
+  jump.object().add<sc_petunjuk_lompat>();
 
+  auto& see_through_over = canvas.add<sc_tombol_tembus>();
   for (std::string_view thumb : {"btnJump", "btnShuriken", "btnSword"})
-    world.find(thumb)->add<UiPadFade>();
-  kick.add<UiPadFade>();
+    see_through_over.jempol.push_back(&world.find(thumb)->add<UiPadFade>());
+  see_through_over.jempol.push_back(&kick.add<UiPadFade>());
 
   // Clear of the rounded corners and cut-outs at the sides of wide phones.
   for (GameObject* widget : canvas.children())
