@@ -1,7 +1,9 @@
 // libFuzzer target for the preference file decoder. The first byte picks what the rest is:
 //   0: a whole file, decoded as the store reads it;
 //   1: a body, sealed with a right header and checksum, so the fuzzer reaches the line parser;
-//   2: keys and values, encoded and decoded again (the round trip).
+//   2: keys and values, encoded and decoded again (the round trip);
+//   3: a header and body, given only a right checksum line, so the fuzzer reaches the header
+//      checks behind the checksum.
 // Every accepted file must hold only keys the store could write, and re-encoding what was
 // decoded must give a file that decodes to the same values.
 #include <cstddef>
@@ -23,14 +25,17 @@ using kilat::PrefsMap;
   std::abort();
 }
 
-std::string seal(std::string_view body) {
-  std::size_t lines = 0;
-  for (char c : body) lines += c == '\n' ? 1 : 0;
-  std::string file = "kilat-prefs\nversion=1\nentries=" + std::to_string(lines) +
-                     "\nbytes=" + std::to_string(body.size()) + "\n" + std::string(body);
+std::string with_checksum(std::string file) {
   char crc[16];
   std::snprintf(crc, sizeof crc, "%08x", kilat::crc32(file));
   return file + "crc32=" + crc + "\n";
+}
+
+std::string seal(std::string_view body) {
+  std::size_t lines = 0;
+  for (char c : body) lines += c == '\n' ? 1 : 0;
+  return with_checksum("kilat-prefs\nversion=1\nentries=" + std::to_string(lines) +
+                       "\nbytes=" + std::to_string(body.size()) + "\n" + std::string(body));
 }
 
 void check_round_trip(const PrefsMap& values) {
@@ -79,12 +84,15 @@ PrefsMap build_map(std::string_view rest) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
   const std::string_view rest(reinterpret_cast<const char*>(data) + 1, size - 1);
-  switch (data[0] % 3) {
+  switch (data[0] % 4) {
     case 0:
       check_decoded(rest);
       break;
     case 1:
       check_decoded(seal(rest));
+      break;
+    case 3:
+      check_decoded(with_checksum(std::string(rest)));
       break;
     default:
       check_round_trip(build_map(rest));

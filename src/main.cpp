@@ -7,11 +7,14 @@
 #include "menus/sc_mainmenu.h"
 #include "platform/app.h"
 #include "scenes/scenes.h"
+#include "screens/sc_petunjuk.h"
+#include "state/game_keys.h"
 #include "state/names.h"
 
 int main(int argc, char** argv) {
   kilat::AppSetup setup;
   setup.title = "Kilat";
+  setup.version = KILAT_VERSION;
   setup.first_scene = std::string(scenes::kMainMenu);
   // Every sound on helper threads while the first scene is built: it waits only for its own.
   sfx::BackgroundRendering sounds;
@@ -21,6 +24,9 @@ int main(int argc, char** argv) {
   };
   setup.run_store_tools = [](kilat::PrefsStore& store, const std::vector<std::string>& tools) {
     for (const std::string& tool : tools) sc_mainmenu::run_store_tool(store, tool);
+  };
+  setup.own_prefs_key = [](std::string_view key) {
+    return keys::is_game_key(key) || key == sc_petunjuk::kDoneKey;
   };
   setup.make_autoplay = [] {
     return [bot = autoplay::Autoplay()](kilat::World& world, int width, int height) mutable {

@@ -6,7 +6,9 @@
 #include <iterator>
 #include <memory>
 #include <thread>
+
 #include <vector>
+#include "platform/joining_thread.h"
 
 namespace sfx {
 
@@ -27,7 +29,15 @@ constexpr Make kEverything[] = {
     revive,          blood_splat,      button_click,     start_game,
     menu_close,      purchase,         claim_reward,     denied};
 
+// A build without threads (the browser page) makes each sound when it is first asked for.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kHelperThreads = false;
+#else
+constexpr bool kHelperThreads = true;
+#endif
+
 unsigned helper_count() {
+  if (!kHelperThreads) return 0;
   return std::min(3u, std::max(std::thread::hardware_concurrency(), 1u) - 1);
 }
 
@@ -39,18 +49,19 @@ void build_all() {
   auto work = [&next] {
     for (std::size_t i = next++; i < std::size(kEverything); i = next++) (void)kEverything[i]();
   };
-  std::vector<std::jthread> threads;
-  for (unsigned i = 0; i < helper_count(); ++i) threads.emplace_back(work);
+  std::vector<kilat::JoiningThread> threads;
+  for (unsigned i = 0; i < helper_count(); ++i)
+    threads.emplace_back([&work](const kilat::JoiningThread::StopFlag&) { work(); });
   work();
 }
 
 BackgroundRendering BackgroundRendering::start() {
   BackgroundRendering rendering;
   auto next = std::make_shared<std::atomic<std::size_t>>(0);
-  for (unsigned i = 0; i < std::max(helper_count(), 1u); ++i)
-    rendering.helpers_.emplace_back([next](const std::stop_token& stop) {
-      for (std::size_t k = (*next)++; k < std::size(kEverything) && !stop.stop_requested();
-           k = (*next)++)
+  const unsigned helpers = kHelperThreads ? std::max(helper_count(), 1u) : 0;
+  for (unsigned i = 0; i < helpers; ++i)
+    rendering.helpers_.emplace_back([next](const kilat::JoiningThread::StopFlag& stop) {
+      for (std::size_t k = (*next)++; k < std::size(kEverything) && !stop; k = (*next)++)
         (void)kEverything[k]();
     });
   return rendering;

@@ -3,10 +3,10 @@
 // hands out the same clip afterwards. Effects peak near 0.85 and music near 0.55, so that they
 // sit together when everything plays at volume 1. One-shots start and end on silence; the loops
 // (named so) join their end to their start without a seam.
-#include <thread>
 #include <vector>
 
 #include "platform/audio_clip.h"
+#include "platform/joining_thread.h"
 
 namespace sfx {
 
@@ -118,13 +118,13 @@ class BackgroundRendering {
   BackgroundRendering() = default;
   BackgroundRendering(BackgroundRendering&&) = default;
   BackgroundRendering& operator=(BackgroundRendering&&) = default;
-  ~BackgroundRendering() = default;  // the threads ask to stop, then join
+  ~BackgroundRendering() = default;  // the helpers are asked to stop, then joined
 
   /// Starts the helpers.
   [[nodiscard]] static BackgroundRendering start();
 
  private:
-  std::vector<std::jthread> helpers_;
+  std::vector<kilat::JoiningThread> helpers_;
 };
 
 }  // namespace sfx

@@ -29,6 +29,7 @@ constexpr long kSignEvery = 6;
 // Take off this far before a hole's edge; the jump's arc spans 3 units at the normal speed.
 constexpr float kTakeOff = 0.45f;
 constexpr float kFeetFront = 0.3f;
+constexpr float kHoleLook = 4.5f;  // how far ahead of its feet a standing hero looks for holes
 // A player lets a screen settle before pressing its buttons.
 constexpr long kScreenPause = 45;
 // The charge of a first jutsu takes 75 frames at level 2; a flame that never shows means the
@@ -192,7 +193,9 @@ void Autoplay::watch_the_scroll(World& world) {
 void Autoplay::move(World& world, Vec3 hero, float vy) {
   Input& input = world.input();
   const float look_from = hero.y + 2;
-  const std::optional<float> below = ground_top(world, hero.x, look_from);
+  // From behind the feet to the end of the longest look ahead on the ground.
+  ground_.look(world, hero.x - kFeetFront, hero.x + kFeetFront + kHoleLook, look_from);
+  const std::optional<float> below = ground_.top(hero.x);
   const float gap = below ? hero.y - *below : 1e9f;
   if (below && std::abs(vy) < 0.05f) standing_gap_ = std::min(standing_gap_, std::max(gap, 0.0f));
   const bool on_ground = below && gap < standing_gap_ + 0.12f && std::abs(vy) < 0.6f;
@@ -203,8 +206,8 @@ void Autoplay::move(World& world, Vec3 hero, float vy) {
   if (on_ground) {
     double_used_ = false;
     double_planned_ = false;
-    const std::optional<Hole> hole = hole_ahead(world, hero.x + kFeetFront, look_from, floor, 4.5f);
-    const std::optional<float> step_up = ground_top(world, hero.x + 0.9f, look_from);
+    const std::optional<Hole> hole = ground_.hole_ahead(hero.x + kFeetFront, floor, kHoleLook);
+    const std::optional<float> step_up = ground_.top(hero.x + 0.9f);
     const bool at_edge = hole && hole->starts <= kTakeOff;
     // Any other jump would come down in the hole: wait for its edge.
     const bool hole_near = hole && hole->starts < kSafeJumpRun;
@@ -225,8 +228,9 @@ void Autoplay::move(World& world, Vec3 hero, float vy) {
     const float height = std::max(0.0f, hero.y - last_ground_);
     const float fall = (vy + std::sqrt(vy * vy + 2 * kGravity * height)) / kGravity;
     const float reach = kFeetFront + scroll_speed_ * fall + 0.3f;
-    const std::optional<Hole> hole =
-        hole_ahead(world, hero.x - kFeetFront, look_from, floor, reach);
+    if (reach > kHoleLook + 2 * kFeetFront)
+      ground_.look(world, hero.x - kFeetFront, hero.x - kFeetFront + reach, look_from);
+    const std::optional<Hole> hole = ground_.hole_ahead(hero.x - kFeetFront, floor, reach);
     if (hole || double_planned_) {
       press(input, Key::Space);
       double_used_ = true;

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "autoplay/ground_view.h"
 #include "platform/input.h"
 #include "platform/math.h"
 #include "platform/obj.h"
@@ -76,6 +77,7 @@ class Autoplay {
   float scroll_x_ = 0;
   float scroll_speed_ = 3;  // units per second
   bool double_used_ = false;
+  GroundView ground_;
   long next_throw_ = 0;
   long next_slash_ = 0;
   bool holding_shuriken_ = false;

@@ -4,16 +4,17 @@
 #include "platform/world.h"
 #include "state/keys.h"
 #include "state/names.h"
+#include "state/upgrade_levels.h"
 
 using namespace kilat;
 
 namespace enemy_kit {
 
 void add_upgrade_bonus(PrefsStore& prefs, HitBonus bonus) {
-  bonus.sword += prefs.get_int(keys::kUpgradeSword) * 4;
-  bonus.shuriken += prefs.get_int(keys::kUpgradeShuriken) * 3;
-  bonus.jumpkick += prefs.get_int(keys::kUpgradeKickblast) * 12;
-  bonus.jutsu += prefs.get_int(keys::kUpgradeJutsuLightning) * 15;
+  bonus.sword += keys::upgrade_level(prefs, keys::kUpgradeSword) * 4;
+  bonus.shuriken += keys::upgrade_level(prefs, keys::kUpgradeShuriken) * 3;
+  bonus.jumpkick += keys::upgrade_level(prefs, keys::kUpgradeKickblast) * 12;
+  bonus.jutsu += keys::upgrade_level(prefs, keys::kUpgradeJutsuLightning) * 15;
 }
 
 Obj release_soul(World& world, const Template& soul, Vec3 at, Vec3 rotation, float spread) {

@@ -12,6 +12,7 @@ void sc_bola_listrik::start() {
 }
 
 void sc_bola_listrik::frame_step() {
+  if (!time().advancing()) return;  // a pause holds its charge
   if (--delayTembak > 0) {
     // Follows the boss's claw; with the boss gone it waits where it is.
     const GameObject& cont = *find(objects::kBossCont);

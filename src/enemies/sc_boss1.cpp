@@ -34,6 +34,8 @@ void sc_boss1::start() {
 
   scTerbang->volume = world().prefs().get_int(keys::kStatSfx) == 1 ? 1.0f : 0.0f;
   scKena->volume = scTerbang->volume;
+  scLedakkan->volume = scTerbang->volume;
+  scLedakkanEnd->volume = scTerbang->volume;
   scTerbang->clip = sfxTerbang;
   scTerbang->loop = true;
   scTerbang->play();
@@ -52,7 +54,7 @@ void sc_boss1::update_position() {
 
 void sc_boss1::frame_step() {
   const sc_hero* h = hero_.get(world()).get<sc_hero>();
-  if (h->statHeroMati || statMati || h->statLightningJutsu) return;
+  if (h->statHeroMati || statMati || h->statLightningJutsu || !time().advancing()) return;
   object().translate({0, (statNaik ? -1.0f : 1.0f) * time().delta_time, 0});
   if (++hitung == 100) {
     hitung = 0;

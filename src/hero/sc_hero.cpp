@@ -14,6 +14,7 @@
 #include "platform/ui_raw_image.h"
 #include "state/keys.h"
 #include "state/names.h"
+#include "state/upgrade_levels.h"
 
 using namespace kilat;
 
@@ -62,13 +63,14 @@ void sc_hero::start() {
   newColor = {0, 0, 0, object().get<SpriteRenderer>()->color.a};
   write_tint();
 
-  tingkat_ketahanan_hero += static_cast<float>(world().prefs().get_int(keys::kUpgradeLife)) / 6.0f;
+  tingkat_ketahanan_hero +=
+      static_cast<float>(keys::upgrade_level(world().prefs(), keys::kUpgradeLife)) / 6.0f;
   char line[64];
   std::snprintf(line, sizeof line, "tingkat_ketahanan_hero : %.7g",
                 static_cast<double>(tingkat_ketahanan_hero));
   log_line(line);
 
-  if (world().prefs().get_int(keys::kUpgradeKickblast) >= 2)
+  if (keys::upgrade_level(world().prefs(), keys::kUpgradeKickblast) >= 2)
     find(objects::kBtnJumpKick)->get<UiRawImage>()->set_enabled(true);
 
   charge_glow().get<ParticleRenderer>()->set_enabled(false);

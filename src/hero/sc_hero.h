@@ -140,6 +140,12 @@ class sc_hero : public kilat::Script {
   /// Writes the run's record to the store.
   void simpan_playerpref();
 
+  /// The body's settings, for the one the scene gives the hero and each one after an air kick:
+  /// held on the hero's vertical line, and lifted out of ground that catches it below a corner
+  /// by up to 0.6, more than the 0.55 from the feet up to the chest, which could otherwise rest
+  /// on the surface with the feet inside.
+  static void set_up_body(kilat::RigidBody& rb);
+
   // Read by the tests and the screens.
   [[nodiscard]] bool on_ground() const { return statInjakTanah; }
   [[nodiscard]] bool double_jump_ready() const { return statDoubleJump; }

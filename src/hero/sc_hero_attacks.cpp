@@ -10,6 +10,7 @@
 #include "platform/prefs_store.h"
 #include "state/keys.h"
 #include "state/names.h"
+#include "state/upgrade_levels.h"
 
 using namespace kilat;
 
@@ -46,12 +47,13 @@ void sc_hero::sword_slash() {
   if (statHeroMati || statLightningJutsu) return;
   play(soAttack, sfxPedangSlash);
   Obj slash = create(preSlashSword, object().position() + Vec3{0.6f, 0, 0}, object().rotation());
-  slash->local_scale.x += static_cast<float>(world().prefs().get_int(keys::kUpgradeSword)) * -0.5f;
+  slash->local_scale.x +=
+      static_cast<float>(keys::upgrade_level(world().prefs(), keys::kUpgradeSword)) * -0.5f;
   statBlastSword = true;
 }
 
 void sc_hero::charge_blast_sword() {
-  const int level = world().prefs().get_int(keys::kUpgradeBlastsword);
+  const int level = keys::upgrade_level(world().prefs(), keys::kUpgradeBlastsword);
   if (level < 2 || !statBlastSword) return;
   delayBlastSword -= level;
   // The cue only when the counter lands on 0 exactly: levels that do not divide it pass 0 by.

@@ -13,12 +13,13 @@
 #include "screens/sc_kilat_layar.h"
 #include "state/keys.h"
 #include "state/names.h"
+#include "state/upgrade_levels.h"
 
 using namespace kilat;
 
 void sc_hero::charge_jutsu() {
-  const int level = world().prefs().get_int(keys::kUpgradeJutsuLightning);
-  if (level < 2 || !allowLightingJutsu || statBlastSword) return;
+  const int level = keys::upgrade_level(world().prefs(), keys::kUpgradeJutsuLightning);
+  if (level < 2 || !allowLightingJutsu || statBlastSword || !time().advancing()) return;
   delayLightingJutsu -= level;
   if (delayLightingJutsu <= 0) {
     set_tint_channel(&Color::r, 5);  // ready: the hero glows red
@@ -93,7 +94,9 @@ void sc_hero::suara_petir() {
 }
 
 void sc_hero::count_down_cast() {
-  if (world().prefs().get_int(keys::kUpgradeJutsuLightning) < 2 || !statCastJutsu) return;
+  if (keys::upgrade_level(world().prefs(), keys::kUpgradeJutsuLightning) < 2 || !statCastJutsu ||
+      !time().advancing())
+    return;
   delayCastJutsu -= 1;
   if (delayCastJutsu <= 0) {
     delayCastJutsu = 500;

@@ -9,6 +9,7 @@
 #include "platform/rigid_body.h"
 #include "state/keys.h"
 #include "state/names.h"
+#include "state/upgrade_levels.h"
 
 using namespace kilat;
 
@@ -38,10 +39,14 @@ void sc_hero::tendangan_udara() {
   stat_jurus_udara = true;
 }
 
-void sc_hero::give_body() {
-  auto& rb = object().add<RigidBody>();
+void sc_hero::set_up_body(RigidBody& rb) {
   rb.set_freeze_rotation(true);
   rb.set_vertical_only(true);
+  rb.set_step_height(0.6f);
+}
+
+void sc_hero::give_body() {
+  set_up_body(object().add<RigidBody>());
 }
 
 Routine sc_hero::animasi_tendang_lompat() {
@@ -50,7 +55,7 @@ Routine sc_hero::animasi_tendang_lompat() {
     play(soAttack, sfxJurusTendang);
     play(soWord, sfxLightningKick);
   }
-  const int level = world().prefs().get_int(keys::kUpgradeKickblast);
+  const int level = keys::upgrade_level(world().prefs(), keys::kUpgradeKickblast);
   animHero->set_bool(anim::kStatLompatJurus, true);
   send(find(objects::kObjLevel), messages::kTambahKecepatanBg, static_cast<float>(-(level + 5)));
   const Vec3 at = object().position() + Vec3{0.4f, 0, 0};

@@ -4,11 +4,12 @@
 #include "platform/trail_renderer.h"
 #include "state/keys.h"
 #include "state/names.h"
+#include "state/upgrade_levels.h"
 
 using namespace kilat;
 
 void sc_shuriken::start() {
-  const int level = world().prefs().get_int(keys::kUpgradeShuriken);
+  const int level = keys::upgrade_level(world().prefs(), keys::kUpgradeShuriken);
   trail->set_enabled(level >= 5);
   trail->sorting_layer = std::string(layers::kSortingLevel);
   trail->sorting_order = 2;

@@ -14,9 +14,9 @@ void sc_signs::start() {
   panggil_jutsu();
 }
 
-// Frames, not seconds: the timer runs on while the game is paused.
+// Frames, not seconds, but only those the game advances: the panel waits out a pause.
 void sc_signs::frame_step() {
-  if (!find(objects::kCanvasJutsu)->get<Canvas>()->enabled()) return;
+  if (!time().advancing() || !find(objects::kCanvasJutsu)->get<Canvas>()->enabled()) return;
   timer_jutsu -= 1;
   find(objects::kBartimeIsi)->get<UiImage>()->set_fill_amount(timer_jutsu / default_timer_jutsu);
   if (timer_jutsu <= 0) {

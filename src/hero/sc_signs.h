@@ -32,7 +32,7 @@ class sc_signs : public kilat::Script {
   void panggil_jutsu();
   /// Shows the picture of the sign just entered.
   void ganti_gambar_jutsu(int nomor);
-
+  /// Frames left for the sign entry.
   [[nodiscard]] float time_left() const { return timer_jutsu; }
 
  private:

@@ -8,6 +8,7 @@
 #include "platform/ui_image.h"
 #include "platform/ui_text.h"
 #include "state/keys.h"
+#include "state/upgrade_levels.h"
 
 using namespace kilat;
 
@@ -47,7 +48,7 @@ void sc_equipment_info::show(std::string_view name, const std::string& text) {
 void sc_equipment_info::start() {
   PrefsStore& store = world().prefs();
   for (const Line& line : kLines) {
-    const int level = store.get_int(line.key, 1);
+    const int level = keys::upgrade_level(store, line.key, 1);
     const std::string n(line.name);
     show("lvl_" + n, level_text(level, line.top));
     show("info_" + n, effect(line.name, level));

@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -25,16 +24,24 @@
 #include "platform/key_bindings.h"
 #include "platform/log.h"
 #include "platform/mute_badge.h"
+#include "platform/output_file.h"
 #include "platform/png_file.h"
+#include "platform/prefs_file.h"
 #include "platform/prefs_store.h"
+#include "platform/printable.h"
 #include "platform/redraw_gate.h"
+#include "platform/reduce_flashing.h"
 #include "platform/render_system.h"
 #include "platform/scene_dump.h"
 #include "platform/screen_fit.h"
 #include "platform/sdl_graphics.h"
 #include "platform/sound_mute.h"
+#include "platform/stop_signals.h"
 #include "platform/window_life.h"
 #include "platform/world.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/web_page.h"
+#endif
 
 namespace kilat {
 namespace {
@@ -79,6 +86,46 @@ std::optional<WindowEvent> window_event_of(const SDL_Event& e) {
     default:
       return std::nullopt;
   }
+}
+
+// Our own messages carry paths, scene names and input-file words: no control byte of them
+// reaches the terminal.
+void say(const std::string& message) {
+  std::cerr << "kilat: " << printable(message) << "\n";
+}
+
+// The first bytes of each output that a run writes, by which a later run knows it for ours.
+constexpr std::string_view kDumpStart = "{\"scene\": ";
+constexpr std::string_view kStatsStart = "{\"frames\": ";
+
+// Why one of the run's outputs cannot be written where the command line puts it, with the
+// option's name; empty when every one can. Checked before the run, so nothing is written then.
+std::string output_problem(const Options& o) {
+  const std::pair<const char*, std::pair<std::string, OwnMark>> outputs[] = {
+      {"--dump", {o.dump_file, begins_with(kDumpStart)}},
+      {"--stats", {o.stats_file, begins_with(kStatsStart)}},
+      {"--screenshot", {o.screenshot, is_png_of_ours}},
+  };
+  for (const auto& [option, output] : outputs) {
+    const auto& [path, mark] = output;
+    if (path.empty() || path == "-") continue;
+    if (std::string why = output_refusal(path, mark); !why.empty())
+      return std::string(option) + ": " + why;
+  }
+  return {};
+}
+
+std::string shown(const std::string& path) {
+  return path == "-" ? "to standard output" : path;
+}
+
+// Writes a JSON output to its file, or to standard output for "-"; false with the reason.
+bool write_json(const std::string& path, const std::string& json, std::string& why) {
+  if (path != "-") return write_whole_file(path, json + "\n", why);
+  std::cout << json << std::endl;
+  if (std::cout) return true;
+  why = "a write failed";
+  return false;
 }
 
 // Finger ids from SDL are 64-bit; the mouse is pointer 0, so fingers start at 1.
@@ -236,9 +283,13 @@ struct Run {
     }
     const Clock::time_point drawn = Clock::now();
     world.finish_frame();
+    prefs->write_if_due();  // only a store without a writer thread writes here
     const Clock::time_point end = Clock::now();
     const double logic_ms = ms_between(begin, advanced) + ms_between(drawn, end);
     stats.record(logic_ms, ms_between(advanced, drawn));
+#ifdef __EMSCRIPTEN__
+    web::keep_store_if_written(prefs->path());
+#endif
     overlay.record(static_cast<double>(dt) * 1000.0, logic_ms, ms_between(advanced, drawn));
     if (world.time().frame_count == 1) stats.set_first_frame_ms(ms_between(kProgramStart, end));
   }
@@ -252,49 +303,49 @@ struct Run {
   }
 
   bool done() {
-    return world.quit_requested() ||
+    return world.quit_requested() || stop_signal() != 0 ||
            (options.frames >= 0 && world.time().frame_count >= options.frames);
   }
 
+  // Writes the outputs after the last frame; 1 when any of them failed, each failure said.
   int finish() {
     int code = 0;
+    if (stop_signal() != 0) log_line("stopped by signal " + std::to_string(stop_signal()));
+    auto failed = [&code](const std::string& option, const std::string& why) {
+      say(option + ": " + why);
+      code = 1;
+    };
     if (!options.screenshot.empty()) {
       if (!graphics) graphics = SdlGraphics::offscreen(options.width, options.height);
       fit_screen(world, graphics->width(), graphics->height());
       world.render().draw(*graphics);
       MuteBadge::draw(*graphics, mute->player_muted());
-      if (!write_png(graphics->read_pixels(), options.screenshot)) {
-        std::cerr << "kilat: cannot write " << options.screenshot << "\n";
-        code = 1;
-      }
+      if (std::string why; !write_png(graphics->read_pixels(), options.screenshot, &why))
+        failed("--screenshot", "cannot write " + options.screenshot + ": " + why);
     }
     if (!options.dump_file.empty()) {
       const std::string json = dump_scene_json(world, graphics ? graphics->width() : options.width,
                                                graphics ? graphics->height() : options.height);
-      if (options.dump_file == "-") {
-        std::cout << json << std::endl;
-      } else if (std::ofstream out(options.dump_file); out) {
-        out << json << "\n";
-      } else {
-        std::cerr << "kilat: cannot write " << options.dump_file << "\n";
-        code = 1;
-      }
+      if (std::string why; !write_json(options.dump_file, json, why))
+        failed("--dump", "cannot write " + shown(options.dump_file) + ": " + why);
     }
     if (!options.stats_file.empty()) {
-      if (options.stats_file == "-") {
-        std::cout << stats.json() << std::endl;
-      } else if (std::ofstream out(options.stats_file); out) {
-        out << stats.json() << "\n";
-      } else {
-        std::cerr << "kilat: cannot write " << options.stats_file << "\n";
-        code = 1;
-      }
+      if (std::string why; !write_json(options.stats_file, stats.json(), why))
+        failed("--stats", "cannot write " + shown(options.stats_file) + ": " + why);
     }
-    if (recorder) recorder->close(world.time().frame_count);
+    if (std::string why; recorder && !recorder->close(world.time().frame_count, why))
+      failed("--record", why);
     prefs->flush();
+    if (std::string why; !options.log_file.empty() && !close_log_file(why)) failed("--log", why);
     return code;
   }
 };
+
+// A run stopped by a signal says so, and exits as a shell reports such a signal: 128 + its
+// number, unless writing an output failed as well.
+int stopped_by_signal(int code) {
+  return stop_signal() == 0 || code != 0 ? code : 128 + stop_signal();
+}
 
 // A headless run's own store folder, so that tests and tools never read or write the
 // player's save; removed, with the store's files, when the run ends.
@@ -331,27 +382,36 @@ int run_app(const AppSetup& setup, const std::vector<std::string>& args) {
     return names.scene_names();
   };
   if (!parsed.options) {
-    std::cerr << "kilat: " << parsed.error << "\n" << usage_text(scene_names());
+    say(parsed.error);
+    std::cerr << usage_text(scene_names());
     return 2;
   }
   const Options options = *parsed.options;
+  if (options.version) {
+    std::cout << "kilat " << setup.version << "\n";
+    return 0;
+  }
   if (options.help) {
     std::cout << usage_text(scene_names());
     return 0;
   }
-  if (std::string why; !options.log_file.empty() && !set_log_file(options.log_file, why)) {
-    std::cerr << "kilat: cannot open the log file " << options.log_file << ": " << why << "\n";
+  // From here a signal ends the run after its frame: outputs written, scratch store removed.
+  catch_stop_signals();
+  if (std::string why = output_problem(options); !why.empty()) {
+    say(why);
     return 2;
   }
-
+  if (std::string why; !options.log_file.empty() && !set_log_file(options.log_file, why)) {
+    say("--log: cannot use the log file " + options.log_file + ": " + why);
+    return 2;
+  }
   ScratchPrefs scratch_prefs;  // outlives the run and its store
   auto run = std::make_unique<Run>(options);
-  if (options.frames >= 0) run->stats.reserve(options.frames);
   if (!options.input_file.empty()) {
     std::string error;
     auto script = read_input_file(options.input_file, error);
     if (!script) {
-      std::cerr << "kilat: " << error << "\n";
+      say("--input: " + error);
       return 2;
     }
     run->script = std::move(*script);
@@ -359,7 +419,7 @@ int run_app(const AppSetup& setup, const std::vector<std::string>& args) {
 
   if (options.autoplay) {
     if (!setup.make_autoplay) {
-      std::cerr << "kilat: this build has no --autoplay\n";
+      say("this build has no --autoplay");
       return 2;
     }
     run->autoplay = setup.make_autoplay();
@@ -371,7 +431,7 @@ int run_app(const AppSetup& setup, const std::vector<std::string>& args) {
   if (!world.has_scene(scene)) {
     std::string names;
     for (const std::string& n : world.scene_names()) names += (names.empty() ? "" : ", ") + n;
-    std::cerr << "kilat: no scene named \"" << scene << "\"; scenes: " << names << "\n";
+    say("--scene: no scene named \"" + scene + "\"; scenes: " + names);
     return 2;
   }
   const std::uint64_t seed =
@@ -381,14 +441,6 @@ int run_app(const AppSetup& setup, const std::vector<std::string>& args) {
           : static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   world.random().reseed(seed);
   log_line("seed " + std::to_string(seed));
-  if (!options.record_file.empty()) {
-    run->recorder = std::make_unique<InputRecorder>();
-    if (!run->recorder->open(options.record_file, {seed, options.fps, scene, options.width,
-                                                   options.height, options.autoplay})) {
-      std::cerr << "kilat: cannot write " << options.record_file << "\n";
-      return 2;
-    }
-  }
 
   const char* env_prefs = std::getenv("KILAT_PREFS");
   const bool env_given = env_prefs != nullptr && *env_prefs != '\0';
@@ -397,17 +449,49 @@ int run_app(const AppSetup& setup, const std::vector<std::string>& args) {
                            : options.headless          ? scratch_prefs.make()
                                                        : default_prefs_path();
   if (prefs_path.empty()) {
-    std::cerr << "kilat: cannot make a temporary folder for the headless run's store\n";
+    say("cannot make a temporary folder for the headless run's store");
     return 1;
   }
-  run->prefs = std::make_unique<PrefsStore>(prefs_path);
+  if (!options.record_file.empty()) {
+    if (std::string why = InputRecorder::refusal(options.record_file, prefs_path); !why.empty()) {
+      say("--record: " + why);
+      return 2;
+    }
+  }
+  PrefsOptions prefs_options;
+  prefs_options.named_by_user = !options.prefs_path.empty() || env_given;
+  if (setup.own_prefs_key) {
+    prefs_options.own_key = [game = setup.own_prefs_key](std::string_view key) {
+      if (key == kFullscreenKey || key == kReduceFlashingKey) return true;
+      for (const KeyBinding& binding : KeyBindings::table())
+        if (key == binding.pref) return true;
+      return game(key);
+    };
+  }
+  run->prefs = std::make_unique<PrefsStore>(prefs_path, std::move(prefs_options));
+  if (const std::string& refusal = run->prefs->refusal(); !refusal.empty()) {
+    say(std::string(options.prefs_path.empty() ? "KILAT_PREFS" : "--prefs") + ": " + refusal +
+        "; it is left as it was (name a preference file of the game, or a file that does not " +
+        "exist yet)");
+    return 2;
+  }
+  if (!options.record_file.empty()) {
+    run->recorder = std::make_unique<InputRecorder>();
+    if (std::string why; !run->recorder->open(
+            options.record_file,
+            {seed, options.fps, scene, options.width, options.height, options.autoplay}, why)) {
+      say("--record: cannot write " + options.record_file + ": " + why);
+      return 2;
+    }
+  }
   world.set_prefs(run->prefs.get());
   if (!options.store_tools.empty() && setup.run_store_tools)
     setup.run_store_tools(*run->prefs, options.store_tools);
   world.input().bindings().load(*run->prefs);
   if (run->recorder) run->recorder->keep_store(run->prefs->snapshot());
   run->mute = std::make_unique<SoundMute>(world.audio());
-  world.set_on_scene_load([&run] { run->prefs->request_flush(); });
+  // The run itself, not this function's handle on it: in a page the run outlives this call.
+  world.set_on_scene_load([r = run.get()] { r->prefs->request_flush(); });
   // A headless run opens nothing on the machine: the world logs the address instead.
   if (!options.headless) {
     world.set_url_opener([](const std::string& url) {
@@ -421,13 +505,13 @@ int run_app(const AppSetup& setup, const std::vector<std::string>& args) {
     if (options.draw) run->graphics = SdlGraphics::offscreen(options.width, options.height);
     world.load_scene_now(scene);
     while (!run->done()) run->frame(frame_time);
-    return run->finish();
+    return stopped_by_signal(run->finish());
   }
 
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // a touch is a finger, not also a mouse
   // Sound starts with the mixer, which keeps a machine without a sound card to one log line.
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER | SDL_INIT_GAMECONTROLLER) != 0) {
-    std::cerr << "kilat: cannot start SDL: " << SDL_GetError() << "\n";
+    say(std::string("cannot start SDL: ") + SDL_GetError());
     return 1;
   }
   if (shows_nothing(SDL_GetCurrentVideoDriver())) {
@@ -444,11 +528,48 @@ int run_app(const AppSetup& setup, const std::vector<std::string>& args) {
     return 1;
   }
   SDL_SetWindowMinimumSize(run->graphics->window(), kMinWindowWidth, kMinWindowHeight);
+#ifndef __EMSCRIPTEN__
+  // A page may go fullscreen only on a press: there the page's own control does it.
   if (run->prefs->get_int(kFullscreenKey) == 1) run->set_fullscreen(true);
+#endif
   world.audio().open_device();
   run->pads = std::make_unique<Gamepads>(world.input());
   world.load_scene_now(scene);
 
+#ifdef __EMSCRIPTEN__
+  // The page outlives this call: the browser runs each frame, and the run lives on the heap.
+  Run* page_run = run.release();
+  auto take_events = [page_run] {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) page_run->handle(e);  // a page is not closed from inside
+  };
+  web::run_page({.frame =
+                     [page_run, take_events](double elapsed) {
+                       take_events();
+                       page_run->frame(static_cast<float>(elapsed));
+                     },
+                 .hidden =
+                     [page_run, take_events] {
+                       take_events();
+                       page_run->frame(0);
+                       page_run->prefs->flush();
+                       web::store_written();
+                     },
+                 .done = [page_run] { return page_run->done(); },
+                 .dump =
+                     [page_run] {
+                       return dump_scene_json(page_run->world, page_run->output_width(),
+                                              page_run->output_height());
+                     },
+                 .finish =
+                     [page_run] {
+                       const int code = page_run->finish();
+                       web::store_written();
+                       page_run->world.audio().close_device();
+                       return code;
+                     }},
+                options.fps);
+#else
   FramePacer pacer(1.0 / options.fps);
   bool running = true;
   while (running && !run->done()) {
@@ -462,7 +583,8 @@ int run_app(const AppSetup& setup, const std::vector<std::string>& args) {
   world.audio().close_device();
   run.reset();
   SDL_Quit();
-  return code;
+  return stopped_by_signal(code);
+#endif
 }
 
 }  // namespace kilat

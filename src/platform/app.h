@@ -3,6 +3,7 @@
 // preference store's life, screenshots and the scene snapshot.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kilat {
@@ -12,6 +13,8 @@ class World;
 
 struct AppSetup {
   std::string title = "Kilat";
+  /// What --version prints after the program's name.
+  std::string version;
   /// The scene that opens when the command line names none.
   std::string first_scene;
   /// Registers the game's scenes with the world.
@@ -21,6 +24,9 @@ struct AppSetup {
   /// Makes the player of --autoplay: the step it returns runs at the start of every frame and
   /// queues its key and pointer events into the world's input, given the output size.
   std::function<std::function<void(World&, int width, int height)>()> make_autoplay;
+  /// The store keys the game writes, beside the engine's own settings: when the store is full,
+  /// keys that neither names give way to them. Unset, no key gives way.
+  std::function<bool(std::string_view key)> own_prefs_key;
 };
 
 /// Runs the game; returns the process exit code (2 for a wrong command line).

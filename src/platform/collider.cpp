@@ -24,7 +24,7 @@ void Collider::set_bounciness(float bounciness) {
 
 void Collider::shape_changed() {
   needs_build_ = true;
-  if (id_ != 0) world().physics().mark_dirty();
+  if (id_ != 0) world().physics().mark_changed(*this);
 }
 
 void Collider::add_fixture(b2Body& body, const b2FixtureDef& def) {
@@ -40,7 +40,7 @@ void Collider::on_detach() {
 }
 
 void Collider::on_enabled_changed() {
-  world().physics().mark_dirty();
+  if (id_ != 0) world().physics().mark_changed(*this);
 }
 
 }  // namespace kilat

@@ -78,6 +78,7 @@ class Collider : public Component {
   std::vector<b2Fixture*> fixtures_;
   ShapePlacement built_at_;
   bool needs_build_ = true;
+  bool changed_ = false;  // listed for the queries' sync since the last step's
   bool in_play_ = false;  // has fixtures on an enabled body as of the last sync
   int layer_ = 0;         // the layer the fixtures were filtered with
   const GameObject* parent_seen_ = nullptr;
@@ -91,6 +92,7 @@ class Collider : public Component {
   int trigger_pair_count_ = 0;
   int event_count_ = 0;
   friend class PhysicsWorld;
+  friend class RayArea;
 };
 
 }  // namespace kilat

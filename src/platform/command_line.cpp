@@ -52,6 +52,7 @@ std::string usage_text(const std::vector<std::string>& scenes) {
          "  --draw              headless runs draw every frame off screen\n"
          "  --autoplay          the built-in player plays the run (also with --input)\n"
          "  --record FILE       write what the player does as an input file that replays the run\n"
+         "  --version           print the game's version\n"
          "  --help              this text\n"
          "scenes: " +
          names + "\n";
@@ -70,6 +71,8 @@ ParseResult parse_command_line(const std::vector<std::string>& args) {
     std::string v;
     if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--version") {
+      o.version = true;
     } else if (a == "--autoplay") {
       o.autoplay = true;
     } else if (a == "--headless") {

@@ -29,6 +29,7 @@ struct Options {
   bool autoplay = false;   // the built-in player plays
   std::string record_file;
   bool help = false;
+  bool version = false;
 };
 
 struct ParseResult {

@@ -10,7 +10,8 @@ class FileLock {
  public:
   enum class State { kHeld, kHeldByOther, kUnavailable };
 
-  /// Tries once, without waiting, to take the lock on `path`, creating the file if needed.
+  /// Tries once, without waiting, to take the lock on `path`, creating the file if needed; a
+  /// symbolic link there is never followed (kUnavailable).
   explicit FileLock(std::string path);
   /// Releases the lock (the lock file stays: removing it would race with a new holder).
   ~FileLock();

@@ -37,30 +37,31 @@ TimingSummary summarise(std::vector<double> samples) {
   return {sum / static_cast<double>(samples.size()), rank(0.5), rank(0.99), samples.back()};
 }
 
-long FrameStats::measured_from(long frames) {
-  return frames > kWarmUpFrames ? kWarmUpFrames + 1 : 1;
-}
-
-void FrameStats::reserve(long frames) {
-  logic_ms_.reserve(static_cast<std::size_t>(std::max(frames, 0L)));
-  draw_ms_.reserve(static_cast<std::size_t>(std::max(frames, 0L)));
+FrameStats::FrameStats() {
+  warm_logic_ms_.reserve(kWarmUpFrames);
+  warm_draw_ms_.reserve(kWarmUpFrames);
 }
 
 void FrameStats::record(double logic_ms, double draw_ms) {
-  logic_ms_.push_back(logic_ms);
-  draw_ms_.push_back(draw_ms);
+  if (frames_ < static_cast<std::uint64_t>(kWarmUpFrames)) {
+    warm_logic_ms_.push_back(logic_ms);
+    warm_draw_ms_.push_back(draw_ms);
+  } else {
+    logic_ms_.add(logic_ms);
+    draw_ms_.add(draw_ms);
+  }
+  ++frames_;
 }
 
 std::string FrameStats::json() const {
-  const auto frames = static_cast<long>(logic_ms_.size());
-  const long from = measured_from(frames);
-  const auto skip = static_cast<std::ptrdiff_t>(from - 1);
-  const std::vector<double> logic(logic_ms_.begin() + skip, logic_ms_.end());
-  const std::vector<double> draw(draw_ms_.begin() + skip, draw_ms_.end());
-  return "{\"frames\": " + std::to_string(frames) + ", \"measured_from\": " + std::to_string(from) +
-         ", \"first_frame_ms\": " + format(first_frame_ms_) +
-         ", \"logic_ms\": " + summary_json(summarise(logic)) +
-         ", \"draw_ms\": " + summary_json(summarise(draw)) + "}";
+  const bool short_run = frames_ <= static_cast<std::uint64_t>(kWarmUpFrames);
+  const long from = short_run ? 1 : kWarmUpFrames + 1;
+  return "{\"frames\": " + std::to_string(frames_) +
+         ", \"measured_from\": " + std::to_string(from) +
+         ", \"first_frame_ms\": " + format(first_frame_ms_) + ", \"logic_ms\": " +
+         summary_json(short_run ? summarise(warm_logic_ms_) : logic_ms_.summary()) +
+         ", \"draw_ms\": " +
+         summary_json(short_run ? summarise(warm_draw_ms_) : draw_ms_.summary()) + "}";
 }
 
 }  // namespace kilat

@@ -2,35 +2,64 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 
 #include "platform/input_script.h"
-#include "platform/prefs_store.h"
+#include "platform/prefs_file.h"
 
 namespace kilat {
+namespace {
 
-bool InputRecorder::open(const std::string& path, const Header& header) {
-  out_.open(path, std::ios::out | std::ios::trunc);
-  if (!out_) return false;
+bool same_path(const std::string& a, const std::string& b) {
+  std::error_code ec_a, ec_b;
+  const auto canonical_a = std::filesystem::weakly_canonical(a, ec_a);
+  const auto canonical_b = std::filesystem::weakly_canonical(b, ec_b);
+  return a == b || (!ec_a && !ec_b && canonical_a == canonical_b);
+}
+
+}  // namespace
+
+std::string InputRecorder::refusal(const std::string& path, const std::string& live_store) {
+  const std::string copy = path + ".prefs";
+  for (const std::string& file : {path, copy})
+    if (same_path(file, live_store)) return file + " is the store this run plays on";
+  if (std::string why = output_refusal(path, begins_with(kFirstWords)); !why.empty()) return why;
+  std::error_code ec;
+  const bool copy_exists =
+      std::filesystem::symlink_status(copy, ec).type() != std::filesystem::file_type::not_found;
+  if (std::string why = output_refusal(copy, begins_with(kPrefsMagicLine)); !why.empty())
+    return why;
+  // A store file of someone's beside a file that is not a recording is not ours to replace.
+  if (copy_exists && std::filesystem::file_size(copy, ec) > 0 &&
+      (std::filesystem::file_size(path, ec) == 0 || ec))
+    return copy + " exists beside no recording of ours; it is left as it is";
+  return {};
+}
+
+bool InputRecorder::open(const std::string& path, const Header& header, std::string& error) {
+  if (!out_.open(path, false, error)) return false;
   path_ = path;
   header_ = header;
   nominal_ = 1.0f / static_cast<float>(header.fps);
-  out_ << "# Kilat recording: seed " << header.seed << ", " << header.fps << " fps, scene "
-       << header.scene << ", " << header.width << "x" << header.height << "\n";
+  write_line(std::string(kFirstWords) + " seed " + std::to_string(header.seed) + ", " +
+             std::to_string(header.fps) + " fps, scene " + header.scene + ", " +
+             std::to_string(header.width) + "x" + std::to_string(header.height));
   return true;
+}
+
+void InputRecorder::write_line(const std::string& line) {
+  out_.write(line + "\n");
 }
 
 void InputRecorder::keep_store(const std::map<std::string, int, std::less<>>& keys) {
   if (keys.empty() || !out_.is_open()) return;
   store_copy_ = path_ + ".prefs";
-  std::error_code ignored;
-  std::filesystem::remove(store_copy_, ignored);  // a copy from an earlier recording
-  PrefsStore copy(store_copy_);
-  for (const auto& [key, value] : keys) copy.set_int(key, value);
-  copy.flush();
+  if (std::string why; !write_whole_file(store_copy_, encode_prefs_file(keys), why))
+    copy_failure_ = "cannot write " + store_copy_ + ": " + why;
 }
 
 void InputRecorder::event(const ScriptedEvent& event) {
-  if (out_.is_open()) out_ << format_event(event) << "\n";
+  if (out_.is_open()) write_line(format_event(event));
 }
 
 void InputRecorder::key(long frame, Key key, bool down) {
@@ -76,16 +105,25 @@ void InputRecorder::frame_time(long frame, float seconds) {
   event(e);
 }
 
-void InputRecorder::close(long frames) {
-  if (!out_.is_open()) return;
+bool InputRecorder::close(long frames, std::string& error) {
+  if (!out_.is_open()) return true;
   if (!store_copy_.empty())
-    out_ << "# the store as the run began is in " << store_copy_
-         << ": replay with --prefs on a copy of it\n";
-  out_ << "# " << frames << " frames; replay: kilat --headless --seed " << header_.seed << " --fps "
-       << header_.fps << " --scene " << header_.scene << " --size " << header_.width << "x"
-       << header_.height << " --frames " << frames << " --input " << path_
-       << (header_.autoplay ? " --autoplay" : "") << "\n";
-  out_.close();
+    write_line("# the store as the run began is in " + store_copy_ +
+               ": replay with --prefs on a copy of it");
+  write_line("# " + std::to_string(frames) + " frames; replay: kilat --headless --seed " +
+             std::to_string(header_.seed) + " --fps " + std::to_string(header_.fps) + " --scene " +
+             header_.scene + " --size " + std::to_string(header_.width) + "x" +
+             std::to_string(header_.height) + " --frames " + std::to_string(frames) + " --input " +
+             path_ + (header_.autoplay ? " --autoplay" : ""));
+  if (std::string why; !out_.close(why)) {
+    error = "cannot write " + path_ + ": " + why;
+    return false;
+  }
+  if (!copy_failure_.empty()) {
+    error = copy_failure_;
+    return false;
+  }
+  return true;
 }
 
 }  // namespace kilat

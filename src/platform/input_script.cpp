@@ -4,14 +4,15 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/input_recorder.h"
 #include "platform/log.h"
 #include "platform/lookup_error.h"
+#include "platform/number_text.h"
+#include "platform/regular_file.h"
 #include "platform/world.h"
 
 namespace kilat {
@@ -76,9 +77,13 @@ bool split_words(std::string_view line, std::vector<std::string>& words) {
 
 template <class T>
 bool whole(const std::string& text, T& out) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc{} && ptr == end;
+  if constexpr (std::is_floating_point_v<T>) {
+    return read_number(text, out);
+  } else {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc{} && ptr == end;
+  }
 }
 
 void put_word(std::string& out, std::string_view word) {
@@ -97,14 +102,6 @@ void put_word(std::string& out, std::string_view word) {
   out += '"';
 }
 
-// Shortest text that reads back to the same value.
-template <class T>
-std::string exact(T value) {
-  char text[32];
-  const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
-  return std::string(text, ec == std::errc{} ? end : text);
-}
-
 }  // namespace
 
 std::optional<InputScript> parse_input_script(const std::string& text, std::string& error) {
@@ -121,7 +118,7 @@ std::optional<InputScript> parse_input_script(const std::string& text, std::stri
     std::vector<std::string> w;
     if (!split_words(line, w)) return bad("a quote is not closed");
     if (w.empty()) continue;
-    long frame = 0;
+    std::int64_t frame = 0;
     if (!whole(w[0], frame)) {
       const bool digits = std::all_of(w[0].begin(), w[0].end(), [](char c) {
         return std::isdigit(static_cast<unsigned char>(c));
@@ -221,19 +218,9 @@ std::optional<InputScript> parse_input_script(const std::string& text, std::stri
 }
 
 std::optional<InputScript> read_input_file(const std::string& path, std::string& error) {
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) {
-    error = path + " is a folder, not an input file";
-    return std::nullopt;
-  }
-  std::ifstream in(path);
-  std::stringstream text;
-  if (in) text << in.rdbuf();
-  if (!in || in.bad()) {
-    error = "cannot read " + path;
-    return std::nullopt;
-  }
-  auto script = parse_input_script(text.str(), error);
+  std::string text;
+  if (!read_regular_file(path, kInputFileLimit, text, error)) return std::nullopt;
+  auto script = parse_input_script(text, error);
   if (!script) error = path + ": " + error;
   return script;
 }
@@ -249,7 +236,7 @@ std::string format_event(const ScriptedEvent& e) {
       out += e.phase == PointerPhase::Down ? " pointer down "
              : e.phase == PointerPhase::Up ? " pointer up "
                                            : " pointer move ";
-      out += std::to_string(e.pointer_id) + " " + exact(e.x) + " " + exact(e.y);
+      out += std::to_string(e.pointer_id) + " " + shortest_text(e.x) + " " + shortest_text(e.y);
       break;
     case ScriptedEvent::Kind::Send:
       out += " send ";
@@ -259,7 +246,7 @@ std::string format_event(const ScriptedEvent& e) {
       if (const int* i = std::get_if<int>(&e.arg)) out += " " + std::to_string(*i);
       if (const float* f = std::get_if<float>(&e.arg)) {
         // A whole float must still read back as a number, not an integer.
-        std::string text = exact(*f);
+        std::string text = shortest_text(*f);
         if (text.find_first_of(".en") == std::string::npos) text += ".0";
         out += " " + text;
       }
@@ -269,14 +256,14 @@ std::string format_event(const ScriptedEvent& e) {
       out += window_event_name(e.window);
       break;
     case ScriptedEvent::Kind::FrameTime:
-      out += " frame-time " + exact(e.seconds);
+      out += " frame-time " + shortest_text(e.seconds);
       break;
   }
   return out;
 }
 
-std::optional<float> InputScript::queue_frame(long frame, World& world, int width, int height,
-                                              InputRecorder* record) {
+std::optional<float> InputScript::queue_frame(std::int64_t frame, World& world, int width,
+                                              int height, InputRecorder* record) {
   std::optional<float> frame_time;
   while (next < events.size() && events[next].frame <= frame) {
     const ScriptedEvent& e = events[next++];

@@ -12,6 +12,8 @@
 //   <frame> send <object> <message> [number]   a message by name, as a script sends it
 //   <frame> window focus-lost|focus-gained|minimized|restored
 //   <frame> frame-time <seconds>               the frame's real length (recorded windowed runs)
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,11 +26,11 @@ namespace kilat {
 class World;
 
 /// The last frame an input file may name: about 530 years at 60 frames per second.
-inline constexpr long kLastScriptFrame = 1'000'000'000'000;
+inline constexpr std::int64_t kLastScriptFrame = 1'000'000'000'000;
 
 struct ScriptedEvent {
   enum class Kind { Key, Pointer, Send, Window, FrameTime };
-  long frame = 0;
+  std::int64_t frame = 0;
   Kind kind = Kind::Key;
   Key key = Key::Count;
   bool down = true;
@@ -50,15 +52,19 @@ struct InputScript {
   std::vector<ScriptedEvent> events;  // sorted by frame, stable
   /// Applies every event of `frame` to the world, pointer positions scaled to the output size,
   /// and hands each to `record` when given. Gives the frame's length if the file sets one.
-  std::optional<float> queue_frame(long frame, World& world, int width, int height,
+  std::optional<float> queue_frame(std::int64_t frame, World& world, int width, int height,
                                    InputRecorder* record = nullptr);
   std::size_t next = 0;
 };
 
 /// Parses the text of an input file; on error gives the line number and the reason.
 std::optional<InputScript> parse_input_script(const std::string& text, std::string& error);
-/// Reads and parses an input file; on error gives the path and the reason (a folder, a file
-/// that cannot be read, or the parse error).
+/// The largest input file read: a recording of hours of play is a few MiB, and parsing takes
+/// about forty times the file's size in memory.
+inline constexpr std::size_t kInputFileLimit = std::size_t{16} << 20;
+
+/// Reads and parses an input file; on error gives the path and the reason (not a regular file,
+/// over kInputFileLimit, a failed read, or the parse error).
 std::optional<InputScript> read_input_file(const std::string& path, std::string& error);
 
 }  // namespace kilat

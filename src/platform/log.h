@@ -13,11 +13,20 @@ void log_line(std::string_view line);
 /// anew, so a long run keeps its latest lines in at most twice this much disk.
 inline constexpr long kLogFileLimit = 8L * 1024 * 1024;
 
+/// The first line of every log file: only a file that begins with it is ever appended to,
+/// rotated or replaced.
+inline constexpr std::string_view kLogFirstLine = "# Kilat debug log";
+
 /// Also appends every later line to this file; an empty path stops the file output. False, with
-/// the reason in `error`, when the file cannot be opened.
+/// the reason in `error`, when the file cannot be opened, or when it or "<path>.1" exists and
+/// is not a log of ours (it is left as it is).
 bool set_log_file(const std::string& path, std::string& error);
 /// The same with another size limit (tests).
 bool set_log_file(const std::string& path, std::string& error, long limit);
+
+/// Ends the file output; false, with the reason, when a write to the file failed (the file output
+/// stops at the first failure) or a rotation was refused.
+bool close_log_file(std::string& error);
 
 /// Keeps stderr quiet (tests); lines still reach the file and the capture.
 void set_log_quiet(bool quiet);

@@ -3,11 +3,13 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "platform/collider.h"
 #include "platform/contact.h"
 #include "platform/game_object.h"
+#include "platform/ground_lift.h"
 #include "platform/rigid_body.h"
 #include "platform/world_pose.h"
 
@@ -136,6 +138,7 @@ PhysicsWorld::~PhysicsWorld() = default;
 void PhysicsWorld::step(float step_seconds) {
   sync();
   b2_->Step(step_seconds, kVelocityIterations, kPositionIterations);
+  lift_vertical_bodies();
   write_back(step_seconds);
   find_collisions();
   find_triggers();
@@ -151,7 +154,46 @@ void PhysicsWorld::sync() {
       refresh_detached(*body);
     }
   gather_members();
-  dirty_ = false;
+  for (RigidBody* body : changed_bodies_) body->changed_ = false;
+  for (Collider* collider : changed_colliders_) collider->changed_ = false;
+  changed_bodies_.clear();
+  changed_colliders_.clear();
+}
+
+void PhysicsWorld::mark_changed(RigidBody& body) {
+  if (body.changed_) return;
+  body.changed_ = true;
+  changed_bodies_.push_back(&body);
+}
+
+void PhysicsWorld::mark_changed(Collider& collider) {
+  if (collider.changed_) return;
+  collider.changed_ = true;
+  changed_colliders_.push_back(&collider);
+}
+
+// A body's switch carries its colliders along; a rebuilt collider may change its body's mass.
+void PhysicsWorld::sync_changed() {
+  if (changed_bodies_.empty() && changed_colliders_.empty()) return;
+  const PoseMemo memo(world_);
+  for (RigidBody* body : changed_bodies_) {
+    sync_body(*body);
+    for (Collider* c = body->hosted_; c != nullptr; c = c->host_next_) mark_changed(*c);
+  }
+  // By place: a collider moved to another host is listed while the list is walked.
+  for (std::size_t i = 0; i < changed_colliders_.size(); ++i) sync_collider(*changed_colliders_[i]);
+  auto settle = [&](RigidBody* body) {
+    if (body == nullptr || !body->mass_dirty_) return;
+    apply_mass(*body);
+    refresh_detached(*body);
+  };
+  for (RigidBody* body : changed_bodies_) settle(body);
+  for (Collider* collider : changed_colliders_) settle(collider->host_);
+  gather_members();
+  for (RigidBody* body : changed_bodies_) body->changed_ = false;
+  for (Collider* collider : changed_colliders_) collider->changed_ = false;
+  changed_bodies_.clear();
+  changed_colliders_.clear();
 }
 
 bool PhysicsWorld::detached(const Collider& collider) {
@@ -164,18 +206,45 @@ void PhysicsWorld::refresh_detached(RigidBody& body) {
   bool solid = false;
   for (const b2Fixture* f = b2.GetFixtureList(); f != nullptr && !solid; f = f->GetNext())
     solid = !f->IsSensor();
+  const bool was_detached = body.detached_;
   body.detached_ = body.type_ != RigidBody::BodyType::Dynamic && !solid;
+  // Whoever kept the pose hands it over.
+  if (was_detached && !body.detached_)
+    b2.SetTransform({body.pose_position_.x, body.pose_position_.y}, body.pose_angle_);
+  if (!was_detached && body.detached_)
+    place_detached(body, {b2.GetPosition().x, b2.GetPosition().y}, b2.GetAngle());
   const bool enable = body.simulated_ && !body.detached_;
   if (b2.IsEnabled() != enable) b2.SetEnabled(enable);
 }
 
+void PhysicsWorld::place_detached(RigidBody& body, Vec2 position, float angle) {
+  body.pose_position_ = position;
+  if (angle != body.pose_angle_ || std::signbit(angle) != std::signbit(body.pose_angle_)) {
+    const b2Rot q(angle);  // as Box2D's SetTransform works it out
+    body.pose_sin_ = q.s;
+    body.pose_cos_ = q.c;
+  }
+  body.pose_angle_ = angle;
+}
+
+b2Transform PhysicsWorld::transform_of(b2Body& body) {
+  const auto* owner = reinterpret_cast<const RigidBody*>(body.GetUserData().pointer);
+  if (owner == nullptr || !owner->detached_) return body.GetTransform();
+  b2Transform xf;
+  xf.p = {owner->pose_position_.x, owner->pose_position_.y};
+  xf.q.s = owner->pose_sin_;
+  xf.q.c = owner->pose_cos_;
+  return xf;
+}
+
 // Box2D does not move a disabled body; a detached kinematic one moves by its velocity here.
 void PhysicsWorld::integrate_detached(RigidBody& body, float step_seconds) {
-  b2Body& b2 = *body.body_;
+  const b2Body& b2 = *body.body_;
   const b2Vec2 v = b2.GetLinearVelocity();
   const float w = b2.GetAngularVelocity();
   if (v.x == 0 && v.y == 0 && w == 0) return;
-  b2.SetTransform(b2.GetPosition() + step_seconds * v, b2.GetAngle() + step_seconds * w);
+  const b2Vec2 p = b2Vec2(body.pose_position_.x, body.pose_position_.y) + step_seconds * v;
+  place_detached(body, {p.x, p.y}, body.pose_angle_ + step_seconds * w);
 }
 
 void PhysicsWorld::gather_members() {
@@ -213,12 +282,16 @@ void PhysicsWorld::sync_body(RigidBody& body) {
   const float angle = pose.rotation.z;
   if (position != body.object_position_ || angle != body.object_angle_) {
     const bool moved_across = position.x != body.object_position_.x;
-    b2.SetTransform({position.x, position.y}, deg_to_rad(angle));
+    const float radians = deg_to_rad(angle);
+    if (body.detached_) place_detached(body, position, radians);
+    if (!body.detached_ || body.line_ != nullptr)
+      b2.SetTransform({position.x, position.y}, radians);
+    ++world_.counts().bodies_moved;
     if (moved_across && body.line_ != nullptr) hold_on_line(body);
     body.object_position_ = position;
     body.object_angle_ = angle;
-    body.body_position_ = {b2.GetPosition().x, b2.GetPosition().y};
-    body.body_angle_ = b2.GetAngle();
+    body.body_position_ = position;
+    body.body_angle_ = radians;
   }
   // Box2D solves an island for every awake kinematic body, even a still one moved only by its
   // transform; asleep it costs nothing. Contacts with awake dynamic bodies and our own trigger
@@ -274,6 +347,7 @@ void PhysicsWorld::sync_collider(Collider& collider) {
       collider.own_body_ = b2_->CreateBody(&def);
     } else if (position != collider.own_position_ || angle != collider.own_angle_) {
       collider.own_body_->SetTransform({position.x, position.y}, deg_to_rad(angle));
+      ++world_.counts().bodies_moved;
     }
     collider.own_position_ = position;
     collider.own_angle_ = angle;
@@ -338,14 +412,32 @@ void PhysicsWorld::apply_mass(RigidBody& body) {
   b2.SetMassData(&data);
 }
 
+// Ground that moves by its transform comes at a vertical-only body from the side, between
+// steps: below a corner's top the solver pushes the body down, and a wider shape above may
+// catch on the surface and hold it there, sunk in. Bodies with a step height come up instead.
+void PhysicsWorld::lift_vertical_bodies() {
+  if (anchor_ == nullptr) return;
+  for (b2JointEdge* line = anchor_->GetJointList(); line != nullptr; line = line->next) {
+    b2Body& b2 = *line->other;
+    const float reach = rigid_body_of(&b2)->step_height_;
+    if (reach <= 0 || !b2.IsEnabled()) continue;
+    const float lift = lift_out_of(*b2_, b2, *filter_, reach);
+    if (lift <= 0) continue;
+    b2.SetTransform(b2.GetPosition() + b2Vec2(0, lift), b2.GetAngle());
+    const b2Vec2 v = b2.GetLinearVelocity();
+    if (v.y < 0) b2.SetLinearVelocity({v.x, 0});  // it has landed
+  }
+}
+
 void PhysicsWorld::write_back(float step_seconds) {
   for (RigidBody* body : bodies_) {
     b2Body& b2 = *body->body_;
     if (body->type_ == RigidBody::BodyType::Static || !body->simulated_ || world_.is_gone(*body))
       continue;
     if (body->detached_) integrate_detached(*body, step_seconds);
-    const Vec2 position{b2.GetPosition().x, b2.GetPosition().y};
-    const float angle = b2.GetAngle();
+    const Vec2 position =
+        body->detached_ ? body->pose_position_ : Vec2{b2.GetPosition().x, b2.GetPosition().y};
+    const float angle = body->detached_ ? body->pose_angle_ : b2.GetAngle();
     if (position == body->body_position_ && angle == body->body_angle_) continue;
     GameObject& object = body->object();
     object.set_position({position.x, position.y, object.position().z});
@@ -408,7 +500,7 @@ void PhysicsWorld::gather_parts() {
     parts.clear();
     for (Collider* collider : members_[static_cast<std::size_t>(layer)]) {
       if (collider == nullptr) continue;  // removed since the last sync
-      const b2Transform& xf = collider->fixtures_.front()->GetBody()->GetTransform();
+      const b2Transform xf = transform_of(*collider->fixtures_.front()->GetBody());
       float* at = collider->searched_at_;
       if (at[0] != xf.p.x || at[1] != xf.p.y || at[2] != xf.q.s || at[3] != xf.q.c) {
         layers_changed_ |= layer_bit(layer);
@@ -433,11 +525,11 @@ void PhysicsWorld::test_parts(const Part& p, const Part& q, int layers) {
   Collider* b = q.collider;
   if (a == b || (!a->trigger_ && !b->trigger_)) return;
   if (a->host_ == nullptr && b->host_ == nullptr) return;
-  const b2Body* body_a = p.fixture->GetBody();
-  const b2Body* body_b = q.fixture->GetBody();
+  b2Body* body_a = p.fixture->GetBody();
+  b2Body* body_b = q.fixture->GetBody();
   if (body_a == body_b) return;
-  if (!b2TestOverlap(p.fixture->GetShape(), 0, q.fixture->GetShape(), 0, body_a->GetTransform(),
-                     body_b->GetTransform()))
+  if (!b2TestOverlap(p.fixture->GetShape(), 0, q.fixture->GetShape(), 0, transform_of(*body_a),
+                     transform_of(*body_b)))
     return;
   if (a->id_ > b->id_) std::swap(a, b);
   trigger_found_.push_back({pair_key(a->id_, b->id_), a, b, layers});
@@ -559,7 +651,7 @@ bool PhysicsWorld::queryable(const Collider& collider) const {
 }
 
 Collider* PhysicsWorld::overlap_circle(Vec2 centre, float radius, std::uint32_t mask) {
-  if (dirty_) sync();
+  sync_changed();
   b2CircleShape circle;
   circle.m_p = {centre.x, centre.y};
   circle.m_radius = std::max(radius, 0.0f);
@@ -587,7 +679,7 @@ Collider* PhysicsWorld::overlap_circle(Vec2 centre, float radius, std::uint32_t 
           (found != nullptr && collider->id_ >= found->id_) || !queryable(*collider))
         continue;
       for (b2Fixture* fixture : collider->fixtures_) {
-        const b2Transform& xf = fixture->GetBody()->GetTransform();
+        const b2Transform xf = transform_of(*fixture->GetBody());
         b2AABB shape_box;
         fixture->GetShape()->ComputeAABB(&shape_box, xf, 0);
         if (b2TestOverlap(box, shape_box) &&
@@ -603,7 +695,7 @@ Collider* PhysicsWorld::overlap_circle(Vec2 centre, float radius, std::uint32_t 
 
 bool PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance, std::uint32_t mask,
                            RayHit& hit) {
-  if (dirty_) sync();
+  sync_changed();
   const float length = direction.length();
   if (length < 1e-9f || !(distance > 0)) return false;
   const Vec2 end = origin + direction * (distance / length);
@@ -630,7 +722,8 @@ bool PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance, std::uin
       for (b2Fixture* fixture : collider->fixtures_) {
         input.maxFraction = found ? hit.fraction : 1.0f;
         b2RayCastOutput out;
-        if (!fixture->RayCast(&out, input, 0)) continue;
+        if (!fixture->GetShape()->RayCast(&out, input, transform_of(*fixture->GetBody()), 0))
+          continue;
         const b2Vec2 point = input.p1 + out.fraction * (input.p2 - input.p1);
         hit = {collider,
                {point.x, point.y},
@@ -672,11 +765,12 @@ void PhysicsWorld::add_body(RigidBody& body, const b2BodyDef& def) {
   body.object_angle_ = object.rotation().z;
   body.body_position_ = {placed.position.x, placed.position.y};
   body.body_angle_ = body.body_->GetAngle();
+  place_detached(body, body.body_position_, body.body_angle_);
   body.mass_dirty_ = true;
   body.index_ = bodies_.size();
   bodies_.push_back(&body);
   rehost_subtree(object);
-  dirty_ = true;
+  mark_changed(body);
 }
 
 void PhysicsWorld::rehost_subtree(GameObject& object) {
@@ -717,7 +811,7 @@ void PhysicsWorld::remove_body(RigidBody& body) {
   bodies_[body.index_] = last;
   last->index_ = body.index_;
   bodies_.pop_back();
-  dirty_ = true;
+  if (body.changed_) std::erase(changed_bodies_, &body);
 }
 
 void PhysicsWorld::add_collider(Collider& collider) {
@@ -727,10 +821,11 @@ void PhysicsWorld::add_collider(Collider& collider) {
   collider.parent_seen_ = collider.object().parent();
   link_host(collider, host_for(collider, nullptr));
   collider.needs_build_ = true;
-  dirty_ = true;
+  mark_changed(collider);
 }
 
 void PhysicsWorld::remove_collider(Collider& collider) {
+  if (collider.changed_) std::erase(changed_colliders_, &collider);
   drop_fixtures(collider);
   if (collider.own_body_ != nullptr) b2_->DestroyBody(collider.own_body_);
   collider.own_body_ = nullptr;
@@ -776,7 +871,7 @@ void PhysicsWorld::set_host(Collider& collider, RigidBody* host) {
     collider.own_body_ = nullptr;
   }
   link_host(collider, host);
-  dirty_ = true;
+  mark_changed(collider);
 }
 
 void PhysicsWorld::link_host(Collider& collider, RigidBody* host) {

@@ -4,6 +4,9 @@
 // collected: collision begin for touching solid colliders, trigger begin / continue / end from
 // our own overlap tests. The events are delivered after the step, to the scripts of both objects.
 //
+// Queries see the colliders where the last step left them; those added or changed since are
+// brought in at their objects' present places, without a sync of everything else.
+//
 // Cost: bodies that are not dynamic and carry only triggers stay out of Box2D's broad phase and
 // islands, so moving them by their transform costs only their pose. The trigger search groups the
 // colliders by layer and tests only layer pairs that meet, from the smaller side; a layer pair in
@@ -23,6 +26,7 @@ class b2ContactFilter;
 class b2Fixture;
 class b2World;
 struct b2BodyDef;
+struct b2Transform;
 
 namespace kilat {
 
@@ -101,17 +105,21 @@ class PhysicsWorld {
   void hold_on_line(RigidBody& body);
   void add_collider(Collider& collider);
   void remove_collider(Collider& collider);
-  /// Something changed that queries must see: they sync before they look.
-  void mark_dirty() { dirty_ = true; }
+  /// Something changed that queries must see: they bring it in before they look.
+  void mark_changed(RigidBody& body);
+  void mark_changed(Collider& collider);
   friend class RigidBody;
   friend class Collider;
+  friend class RayArea;
 
   void sync();
+  void sync_changed();
   void sync_body(RigidBody& body);
   void sync_collider(Collider& collider);
   void rebuild(Collider& collider, b2Body& body, const ShapePlacement& at);
   void drop_fixtures(Collider& collider);
   void apply_mass(RigidBody& body);
+  void lift_vertical_bodies();
   void write_back(float step_seconds);
   void find_collisions();
   void find_triggers();
@@ -119,6 +127,9 @@ class PhysicsWorld {
   void search(std::vector<Part>& a, std::vector<Part>& b, bool same, int layers);
   void test_parts(const Part& p, const Part& q, int layers);
   void refresh_detached(RigidBody& body);
+  static void place_detached(RigidBody& body, Vec2 position, float angle);
+  /// A body's transform: Box2D's, or the pose kept for it while detached.
+  [[nodiscard]] static b2Transform transform_of(b2Body& body);
   void integrate_detached(RigidBody& body, float step_seconds);
   void gather_members();
   [[nodiscard]] static bool detached(const Collider& collider);
@@ -139,7 +150,9 @@ class PhysicsWorld {
   std::vector<RigidBody*> bodies_;
   std::vector<Collider*> colliders_;
   std::uint32_t next_id_ = 1;
-  bool dirty_ = false;
+  // Added or changed since the last step's sync, which queries bring in alone.
+  std::vector<RigidBody*> changed_bodies_;
+  std::vector<Collider*> changed_colliders_;
   // In-play colliders by layer as of the last sync, their parts as of the last search, how many
   // of them are triggers, and the layers whose members or places changed since that search.
   std::array<std::vector<Collider*>, physics_layers::kCount> members_;

@@ -18,6 +18,7 @@
 #include <optional>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "platform/file_lock.h"
 #include "platform/log.h"
@@ -138,6 +139,26 @@ Candidate examine_path(const std::string& file) {
           {}};
 }
 
+// Reads an open file whole, one byte past the limit in case it grew since fstat: false (with
+// errno set) when a read fails.
+bool read_whole(const PrefsDisk& disk, int fd, std::string& bytes) {
+  bytes.resize(kPrefsMaxFileBytes + 1);
+  std::size_t got = 0;
+  bool ok = true;
+  while (got < bytes.size()) {
+    const ssize_t n = disk.read(fd, bytes.data() + got, bytes.size() - got);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ok = false;
+      break;
+    }
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  bytes.resize(got);
+  return ok;
+}
+
 // Reads a regular file whole through `disk` and decodes it.
 Candidate read_once(const PrefsDisk& disk, const std::string& file) {
   Candidate c = examine_path(file);
@@ -157,27 +178,46 @@ Candidate read_once(const PrefsDisk& disk, const std::string& file) {
     c = {FileState::kNotAFile, "is " + kind_of(info.st_mode), {}};
   } else if (static_cast<std::uintmax_t>(info.st_size) > kPrefsMaxFileBytes) {
     c = {FileState::kDamaged, "is over 1 MiB (" + std::to_string(info.st_size) + " bytes)", {}};
-  } else {
-    // Read one byte past the limit, in case the file grew since fstat.
-    bytes.resize(kPrefsMaxFileBytes + 1);
-    std::size_t got = 0;
-    while (got < bytes.size()) {
-      const ssize_t n = disk.read(fd, bytes.data() + got, bytes.size() - got);
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        c = {FileState::kUnreadable, "cannot be read (" + errno_text(errno) + ")", {}};
-        break;
-      }
-      if (n == 0) break;
-      got += static_cast<std::size_t>(n);
-    }
-    bytes.resize(got);
+  } else if (!read_whole(disk, fd, bytes)) {
+    c = {FileState::kUnreadable, "cannot be read (" + errno_text(errno) + ")", {}};
   }
   ::close(fd);
   if (c.state != FileState::kLoaded) return c;
   c.decoded = decode_prefs_file(bytes);
   if (!c.decoded.ok) c = {FileState::kDamaged, c.decoded.error, {}};
   return c;
+}
+
+// A regular file that is empty or does not begin with the store's first line is not one the
+// store wrote: no write-out, crash or damage on the way leaves that at its names.
+bool is_foreign_file(const PrefsDisk& disk, const std::string& file) {
+  struct stat info {};
+  if (::stat(file.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+  const int fd = disk.open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;  // judged by the reading that follows
+  std::string head(kPrefsMagicLine.size(), '\0');
+  std::size_t got = 0;
+  ssize_t n = 0;
+  while (got < head.size()) {
+    n = disk.read(fd, head.data() + got, head.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  return n >= 0 && std::string_view(head).substr(0, got) != kPrefsMagicLine;
+}
+
+// Names the first few keys that gave way, and how many there were.
+void log_given_way(std::string_view key, const std::vector<std::string>& dropped) {
+  constexpr std::size_t kNamed = 5;
+  std::string names;
+  for (std::size_t i = 0; i < dropped.size() && i < kNamed; ++i)
+    names += (i == 0 ? "" : ", ") + printable_key(dropped[i]);
+  if (dropped.size() > kNamed) names += ", ...";
+  log_line("prefs: the store is full; " + std::to_string(dropped.size()) +
+           " key(s) the game does not write were dropped to store " + printable_key(key) + ": " +
+           names);
 }
 
 void log_dropped(const std::string& file, const PrefsDecodeResult& decoded) {
@@ -229,7 +269,11 @@ struct PrefsStore::Impl {
   std::optional<FileLock> lock;
   bool may_write = false;        // this copy owns the files: it writes, sets aside, cleans up
   bool unsaved_noticed = false;  // the player has been told that nothing is saved
-  bool keep_backups = true;      // false when something that is not a file sits at `backup_path`
+  std::string refusal;           // why a path the player named was refused
+  std::function<bool(std::string_view)> own_key;
+  bool own_key_lost = false;        // a key of the game found the store full
+  bool keep_backups = true;         // false when something that is not a file sits at `backup_path`
+  bool main_thread_writes = false;  // no writer thread: write_if_due() and flush() write
 
   mutable std::mutex mutex;
   std::condition_variable wake;  // the writer waits here for changes and requests
@@ -250,15 +294,24 @@ struct PrefsStore::Impl {
   std::uint64_t temp_serial = 0;
   std::uint64_t failures_in_row = 0;
   bool backup_warned = false;
+  bool links_work = true;  // false once link() failed: the backup is then made by copying
+  Clock::time_point next_main_write{};  // on the disk's clock, when the main thread writes
 
   void remove_stale_temps();
   Candidate read_file(const std::string& file);
   void stop_saving(const std::string& why);
   void set_aside(const std::string& file, const std::string& why);
+  void leave_backup_alone(const std::string& why);
+  std::vector<std::string> make_room(std::size_t need);
   void load();
+  void start_writing(PrefsWriting writing);
   void run_writer();
+  bool write_pending(std::unique_lock<std::mutex>& guard);
+  void write_on_main_thread(std::unique_lock<std::mutex>& guard);
   bool write_out(const std::string& bytes, const std::function<bool()>& fault_hook);
-  void keep_backup(const std::string& link_name);
+  void keep_backup(const std::string& second_name);
+  bool copy_live_file(const std::string& copy);
+  bool rename_away(const std::string& from, const std::string& to);
   void report_failure(const std::string& step, int err);
 };
 
@@ -316,30 +369,51 @@ void PrefsStore::Impl::set_aside(const std::string& file, const std::string& why
   }
 }
 
+// Drops keys the game does not write, the last in key order first, until `need` more body
+// bytes fit the budget; returns what went.
+std::vector<std::string> PrefsStore::Impl::make_room(std::size_t need) {
+  std::vector<std::string> dropped;
+  auto it = values.end();
+  while (budget_bytes + need > kPrefsBodyBudgetBytes && it != values.begin()) {
+    --it;
+    if (own_key(it->first)) continue;
+    budget_bytes -= prefs_entry_budget_bytes(it->first);
+    dropped.push_back(it->first);
+    it = values.erase(it);
+  }
+  return dropped;
+}
+
+void PrefsStore::Impl::leave_backup_alone(const std::string& why) {
+  keep_backups = false;
+  log_line("prefs: " + backup_path + " " + why +
+           ", left alone; no previous file will be kept beside " + path);
+}
+
 void PrefsStore::Impl::load() {
   Candidate live = read_file(path);
   if (live.state == FileState::kLoaded) {
     values = std::move(live.decoded.values);
     live_good = true;
     log_dropped(path, live.decoded);
+    // Write-outs rename over the backup's name: only a file, or nothing, may be there.
+    if (const Candidate backup = examine_path(backup_path); backup.state == FileState::kNotAFile)
+      leave_backup_alone(backup.why);
   } else if (live.state == FileState::kNotAFile) {
     stop_saving(path + " " + live.why + ", left alone");
   } else {
     Candidate backup = read_file(backup_path);
+    std::string unread;  // the files that could not be read, for one line at the end
+    if (live.state == FileState::kUnreadable) unread = path + " " + live.why;
+    if (backup.state == FileState::kUnreadable)
+      unread += (unread.empty() ? "" : "; ") + backup_path + " " + backup.why;
     // Writing now could replace the player's only good file with less: save nothing.
-    if (live.state == FileState::kUnreadable)
-      stop_saving(path + " " + live.why + ", left in place");
-    if (backup.state == FileState::kUnreadable) {
-      stop_saving(backup_path + " " + backup.why + ", left in place");
-    }
-    if (backup.state == FileState::kNotAFile) {
-      keep_backups = false;
-      log_line("prefs: " + backup_path + " " + backup.why +
-               ", left alone; no previous file will be kept beside " + path);
-    }
+    if (!unread.empty()) may_write = false;
+    if (backup.state == FileState::kNotAFile) leave_backup_alone(backup.why);
     if (live.state == FileState::kDamaged) set_aside(path, live.why);
     if (backup.state == FileState::kDamaged) set_aside(backup_path, backup.why);
-    if (backup.state == FileState::kLoaded) {
+    const bool restored = backup.state == FileState::kLoaded;
+    if (restored) {
       values = std::move(backup.decoded.values);
       log_dropped(backup_path, backup.decoded);
       log_line("prefs: " + path +
@@ -349,11 +423,28 @@ void PrefsStore::Impl::load() {
       if (may_write) generation = 1;
     } else if (live.state == FileState::kMissing && backup.state == FileState::kMissing) {
       log_line("prefs: no file at " + path + " yet; starting empty");
-    } else {
+    } else if (unread.empty()) {
       log_line("prefs: no good file left for " + path + "; starting empty");
+    }
+    if (!unread.empty()) {
+      stop_saving(unread + ", left in place" + (restored ? "" : "; starting empty"));
     }
   }
   for (const auto& entry : values) budget_bytes += prefs_entry_budget_bytes(entry.first);
+}
+
+void PrefsStore::Impl::start_writing(PrefsWriting writing) {
+  if (writing == PrefsWriting::kMainThread) {
+    main_thread_writes = true;
+    return;
+  }
+  try {
+    writer = std::thread([this] { run_writer(); });
+  } catch (const std::system_error& error) {
+    main_thread_writes = true;
+    log_line(std::string("prefs: cannot start the writer thread (") + error.what() +
+             "); the main thread writes instead");
+  }
 }
 
 void PrefsStore::Impl::run_writer() {
@@ -365,31 +456,43 @@ void PrefsStore::Impl::run_writer() {
     if (!stop && !write_now) {
       wake.wait_until(guard, next_allowed, [this] { return stop || write_now; });
     }
-    // Encoding under the lock is one pass and one string, cheaper than copying the map.
-    const std::string bytes = encode_prefs_file(values);
-    const std::uint64_t target = generation;
-    const std::function<bool()> fault_hook = fault;
     const bool last = stop;
-    write_now = false;
-    ++attempts_started;
-    guard.unlock();
-
     const Clock::time_point started = Clock::now();
-    const Clock::time_point measured_from = disk.now();
-    const bool ok = write_out(bytes, fault_hook);
-    const auto took = disk.now() - measured_from;
-    if (took > kSlowWriteOut) {
-      const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(took).count();
-      log_line("prefs: a write-out of " + path + " took " + std::to_string(ms) + " ms");
-    }
+    const bool ok = write_pending(guard);
     next_allowed = started + (ok ? Clock::duration(kMinWriteInterval) : kRetryInterval);
-
-    guard.lock();
-    ++attempts_done;
-    if (ok) written = target;
-    done.notify_all();
     if (last) return;
   }
+}
+
+// One write-out of the latest state; `guard` holds the mutex before and after, not during.
+bool PrefsStore::Impl::write_pending(std::unique_lock<std::mutex>& guard) {
+  // Encoding under the lock is one pass and one string, cheaper than copying the map.
+  const std::string bytes = encode_prefs_file(values);
+  const std::uint64_t target = generation;
+  const std::function<bool()> fault_hook = fault;
+  write_now = false;
+  ++attempts_started;
+  guard.unlock();
+
+  const Clock::time_point measured_from = disk.now();
+  const bool ok = write_out(bytes, fault_hook);
+  const auto took = disk.now() - measured_from;
+  if (took > kSlowWriteOut) {
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(took).count();
+    log_line("prefs: a write-out of " + path + " took " + std::to_string(ms) + " ms");
+  }
+
+  guard.lock();
+  ++attempts_done;
+  if (ok) written = target;
+  done.notify_all();
+  return ok;
+}
+
+void PrefsStore::Impl::write_on_main_thread(std::unique_lock<std::mutex>& guard) {
+  const Clock::time_point started = disk.now();
+  const bool ok = write_pending(guard);
+  next_main_write = started + (ok ? Clock::duration(kMinWriteInterval) : kRetryInterval);
 }
 
 bool PrefsStore::Impl::write_out(const std::string& bytes,
@@ -421,7 +524,7 @@ bool PrefsStore::Impl::write_out(const std::string& bytes,
     if (::close(fd) != 0 && ok) ok = fail("closing the temporary file");
   }
   if (ok && live_good && keep_backups) keep_backup(temp + ".bak");
-  if (ok && ::rename(temp.c_str(), path.c_str()) != 0) ok = fail("renaming over the file");
+  if (ok && !rename_away(temp, path)) ok = fail("renaming over the file");
   if (!ok) {
     ::unlink(temp.c_str());
     report_failure(step, err);
@@ -443,14 +546,30 @@ bool PrefsStore::Impl::write_out(const std::string& bytes,
 
 // The current good file becomes the backup by a second name, then an atomic rename: at no
 // moment is there neither a good live file nor a good backup.
-void PrefsStore::Impl::keep_backup(const std::string& link_name) {
+void PrefsStore::Impl::keep_backup(const std::string& second_name) {
+  // After a failed rename over the live file both names hold the same good file: it is kept.
+  struct stat live {};
+  struct stat backup {};
+  if (::stat(path.c_str(), &live) == 0 && ::stat(backup_path.c_str(), &backup) == 0 &&
+      live.st_dev == backup.st_dev && live.st_ino == backup.st_ino) {
+    return;
+  }
   const char* step = nullptr;
-  if (::link(path.c_str(), link_name.c_str()) != 0) {
-    step = "linking";
-  } else if (::rename(link_name.c_str(), backup_path.c_str()) != 0) {
+  bool named = false;
+  if (links_work) {
+    named = disk.link(path.c_str(), second_name.c_str()) == 0;
+    if (!named) {
+      links_work = false;
+      log_line("prefs: cannot link " + path + " (" + errno_text(errno) +
+               "); the previous file is kept by copying it");
+    }
+  }
+  if (!named && !copy_live_file(second_name)) {
+    step = "copying";
+  } else if (!rename_away(second_name, backup_path)) {
     step = "renaming";
     const int err = errno;
-    ::unlink(link_name.c_str());
+    ::unlink(second_name.c_str());
     errno = err;
   }
   if (step != nullptr && !backup_warned) {
@@ -458,6 +577,48 @@ void PrefsStore::Impl::keep_backup(const std::string& link_name) {
     log_line("prefs: keeping the previous file as " + backup_path + " failed at " + step + " (" +
              errno_text(errno) + "); writing on without it");
   }
+}
+
+// rename(2) of two names of one file succeeds and does nothing: only a rename that took the
+// old name away counts as done.
+bool PrefsStore::Impl::rename_away(const std::string& from, const std::string& to) {
+  if (disk.rename(from.c_str(), to.c_str()) != 0) return false;
+  struct stat info {};
+  if (::lstat(from.c_str(), &info) != 0) return true;
+  errno = EEXIST;
+  return false;
+}
+
+// A synced copy under a new name stands in for a hard link: renamed over the backup, it is as
+// complete as the live file it was read from.
+bool PrefsStore::Impl::copy_live_file(const std::string& copy) {
+  const int in = disk.open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (in < 0) return false;
+  std::string bytes;
+  bool ok = read_whole(disk, in, bytes);
+  int err = errno;
+  ::close(in);
+  if (ok && bytes.size() > kPrefsMaxFileBytes) {
+    ok = false;
+    err = EFBIG;
+  }
+  if (!ok) {
+    errno = err;
+    return false;
+  }
+  const int out = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (out < 0) return false;
+  ok = write_all(out, bytes) && ::fsync(out) == 0;
+  err = errno;
+  if (::close(out) != 0 && ok) {
+    ok = false;
+    err = errno;
+  }
+  if (!ok) {
+    ::unlink(copy.c_str());
+    errno = err;
+  }
+  return ok;
 }
 
 void PrefsStore::Impl::report_failure(const std::string& step, int err) {
@@ -468,14 +629,31 @@ void PrefsStore::Impl::report_failure(const std::string& step, int err) {
   }
 }
 
-PrefsStore::PrefsStore(std::string path, PrefsDisk disk) : impl_(std::make_unique<Impl>()) {
+PrefsStore::PrefsStore(std::string path, PrefsDisk disk)
+    : PrefsStore(std::move(path), [&disk] {
+        PrefsOptions options;
+        options.disk = std::move(disk);
+        return options;
+      }()) {}
+
+PrefsStore::PrefsStore(std::string path, PrefsOptions options) : impl_(std::make_unique<Impl>()) {
   Impl& s = *impl_;
   s.path = std::move(path);
-  s.disk = std::move(disk);
+  s.disk = std::move(options.disk);
+  s.own_key = std::move(options.own_key);
   s.backup_path = s.path + ".bak";
   s.folder = folder_of(s.path);
   s.temp_prefix = std::filesystem::path(s.path).filename().string() + ".kilat-tmp-";
   s.temp_base = s.path + ".kilat-tmp-";
+  if (options.named_by_user) {
+    for (const std::string& file : {s.path, s.backup_path}) {
+      if (!is_foreign_file(s.disk, file)) continue;
+      s.refusal = file + " is not a preference file of this game (it does not begin with \"" +
+                  std::string(kPrefsMagicLine.substr(0, kPrefsMagicLine.size() - 1)) + "\")";
+      log_line("prefs: " + s.refusal + "; left as it was, and nothing is saved");
+      return;
+    }
+  }
   // A folder or device named as the store is someone else's: no lock file beside it either.
   if (const Candidate c = examine_path(s.path); c.state == FileState::kNotAFile) {
     s.stop_saving(s.path + " " + c.why + ", left alone");
@@ -503,18 +681,16 @@ PrefsStore::PrefsStore(std::string path, PrefsDisk disk) : impl_(std::make_uniqu
   }
   if (s.may_write) s.remove_stale_temps();
   s.load();
-  if (!s.may_write) return;
-  try {
-    s.writer = std::thread([&s] { s.run_writer(); });
-  } catch (const std::system_error& error) {
-    s.may_write = false;
-    log_line(std::string("prefs: cannot start the writer thread (") + error.what() +
-             "); changes will not be saved");
-  }
+  if (s.may_write) s.start_writing(options.writing);
 }
 
 PrefsStore::~PrefsStore() {
   Impl& s = *impl_;
+  if (s.main_thread_writes) {
+    std::unique_lock guard(s.mutex);
+    if (s.generation != s.written) s.write_pending(guard);
+    return;
+  }
   if (!s.writer.joinable()) return;
   {
     std::lock_guard guard(s.mutex);
@@ -539,28 +715,38 @@ void PrefsStore::set_int(std::string_view key, int value) {
     return;
   }
   bool full = false;
+  bool own = true;
   bool was_clean = false;
+  std::vector<std::string> dropped;
   {
     std::lock_guard guard(s.mutex);
     const auto it = s.values.find(key);
+    const std::size_t need = prefs_entry_budget_bytes(key);
     if (it != s.values.end()) {
       if (it->second == value) return;  // no change, nothing to write
       it->second = value;
-    } else if (s.budget_bytes + prefs_entry_budget_bytes(key) <= kPrefsBodyBudgetBytes) {
-      s.values.emplace(std::string(key), value);
-      s.budget_bytes += prefs_entry_budget_bytes(key);
     } else {
-      full = true;
+      own = !s.own_key || s.own_key(key);
+      if (own && s.own_key && s.budget_bytes + need > kPrefsBodyBudgetBytes)
+        dropped = s.make_room(need);
+      // Past the budget the file would outgrow what the loader accepts.
+      full = s.budget_bytes + need > kPrefsBodyBudgetBytes;
+      if (!full) {
+        s.values.emplace(std::string(key), value);
+        s.budget_bytes += need;
+      } else if (own) {
+        s.own_key_lost = true;
+      }
     }
-    if (!full) {
+    if (!full || !dropped.empty()) {
       was_clean = s.generation == s.written;
       ++s.generation;
     }
   }
+  if (!dropped.empty()) log_given_way(key, dropped);
   if (full) {
-    // Past the budget the file would outgrow what the loader accepts.
-    log_line("prefs: the store is full; the key " + printable_key(key) + " was not stored");
-    return;
+    log_line("prefs: the store is full; the key " + printable_key(key) + " was not stored" +
+             (own ? ", and the player is told that progress is not saved" : ""));
   }
   // The writer sleeps only while everything is written, so only that change must wake it.
   if (was_clean) s.wake.notify_one();
@@ -590,7 +776,12 @@ void PrefsStore::delete_key(std::string_view key) {
 void PrefsStore::flush() {
   Impl& s = *impl_;
   std::unique_lock guard(s.mutex);
-  if (!s.writer.joinable() || s.generation == s.written) return;
+  if (s.generation == s.written) return;
+  if (s.main_thread_writes) {
+    s.write_on_main_thread(guard);
+    return;
+  }
+  if (!s.writer.joinable()) return;
   const std::uint64_t target = s.generation;
   // The next attempt to start takes a snapshot that holds `target`.
   const std::uint64_t attempt = s.attempts_started + 1;
@@ -603,11 +794,24 @@ void PrefsStore::flush() {
 void PrefsStore::request_flush() {
   Impl& s = *impl_;
   {
-    std::lock_guard guard(s.mutex);
+    std::unique_lock guard(s.mutex);
     if (s.generation == s.written) return;
+    if (s.main_thread_writes) {
+      s.write_on_main_thread(guard);
+      return;
+    }
     s.write_now = true;
   }
   s.wake.notify_one();
+}
+
+void PrefsStore::write_if_due() {
+  Impl& s = *impl_;
+  if (!s.main_thread_writes) return;
+  std::unique_lock guard(s.mutex);
+  if (s.generation != s.written && s.disk.now() >= s.next_main_write) {
+    s.write_on_main_thread(guard);
+  }
 }
 
 const std::string& PrefsStore::path() const {
@@ -619,11 +823,20 @@ bool PrefsStore::locked_by_other() const {
 }
 
 bool PrefsStore::saves_changes() const {
-  return impl_->writer.joinable();
+  return impl_->writer.joinable() || impl_->main_thread_writes;
+}
+
+const std::string& PrefsStore::refusal() const {
+  return impl_->refusal;
 }
 
 bool PrefsStore::take_unsaved_notice() {
-  if (saves_changes() || impl_->unsaved_noticed) return false;
+  bool lost = false;
+  {
+    std::lock_guard guard(impl_->mutex);
+    lost = impl_->own_key_lost;
+  }
+  if ((saves_changes() && !lost) || impl_->unsaved_noticed) return false;
   impl_->unsaved_noticed = true;
   return true;
 }

@@ -1,14 +1,17 @@
 #pragma once
 // The preference store: text keys to 32-bit integers, kept in memory for the main thread and
-// written to one file by a writer thread of its own.
+// written to one file, by a writer thread of its own or, in a build without threads, by the
+// main thread.
 //
-// Reads see every write at once; the main thread never waits for the disk except in flush().
-// The writer wakes on a change and writes the latest state at most every 50 ms, so a change
-// is on disk within 0.1 s. Each write-out replaces the file: a temporary file in the same
-// folder is written and synced, the current file is hard-linked to `<path>.bak` (the previous
-// good file), the temporary file is renamed over `<path>` and the folder is synced. At every
-// moment `<path>` or `<path>.bak` is a complete, good file; the live file is never opened
-// for writing.
+// Reads see every write at once. With its thread, the main thread never waits for the disk
+// except in flush(): the writer wakes on a change and writes the latest state at most every
+// 50 ms, so a change is on disk within 0.1 s. Without it, write_if_due(), called once a frame,
+// writes on the same schedule, and request_flush() and flush() write at once. Each write-out
+// replaces the file: a temporary file in the same folder is written and synced, the current
+// file gets a second name (a hard link, or a synced copy where the file system has no links)
+// that is renamed to `<path>.bak` (the previous good file), the temporary file is renamed
+// over `<path>` and the folder is synced. At every moment `<path>` or `<path>.bak` is a
+// complete, good file; the live file is never opened for writing.
 //
 // Opening: a regular file that was read whole and fails to decode is damaged: it is renamed to
 // `<path>.damaged-<UTC time>` with a log line and `<path>.bak` is used if it is good; with no
@@ -19,7 +22,12 @@
 // Temporary files are named `<path>.kilat-tmp-<pid>-<n>`; at start only such files are removed.
 // A write-out slower than 50 ms is logged with its time. The file format and the policy for
 // odd keys and values are in prefs_file.h: set_int rejects (with a log line) every key that
-// the file could not hold, and get_int / has_key answer such a key as missing.
+// the file could not hold, and get_int / has_key answer such a key as missing. A new key past
+// the size budget is refused too, unless it is one of the game's (PrefsOptions::own_key): then
+// keys the game does not write give way to it.
+//
+// A path the player named (PrefsOptions::named_by_user) holding a file that is not one of the
+// store's is refused whole: the store reads and writes nothing there (refusal()).
 //
 // A lock on `<path>.lock`, held for the store's lifetime, keeps a second running copy from
 // writing: that copy reads the file, keeps its changes in memory and never touches the files.
@@ -33,11 +41,33 @@
 
 namespace kilat {
 
+/// Who takes changes to the disk: a writer thread, or the main thread (a build without threads).
+enum class PrefsWriting { kThread, kMainThread };
+
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+inline constexpr PrefsWriting kDefaultPrefsWriting = PrefsWriting::kMainThread;
+#else
+inline constexpr PrefsWriting kDefaultPrefsWriting = PrefsWriting::kThread;
+#endif
+
+struct PrefsOptions {
+  /// How the store reads and names files and times write-outs (tests inject faults there).
+  PrefsDisk disk = system_prefs_disk();
+  PrefsWriting writing = kDefaultPrefsWriting;
+  /// The player named the path (--prefs, KILAT_PREFS): a file there, or at the backup's name,
+  /// that does not begin as the store's files do is the player's own. The store refuses the
+  /// path (refusal()) and touches nothing; in its own folder it would set such a file aside.
+  bool named_by_user = false;
+  /// The keys the game writes. When the store is full, keys it does not name give way to them
+  /// (the last in key order first, each dropped one logged); unset, every key is the game's.
+  std::function<bool(std::string_view key)> own_key;
+};
+
 class PrefsStore {
  public:
   /// Opens (or creates) the store file at `path`; never throws, never crashes on a bad file.
-  /// `disk` is how it reads files and times write-outs (tests inject faults there).
   explicit PrefsStore(std::string path, PrefsDisk disk = system_prefs_disk());
+  PrefsStore(std::string path, PrefsOptions options);
   /// Flushes pending changes and stops the writer thread.
   ~PrefsStore();
   PrefsStore(const PrefsStore&) = delete;
@@ -53,8 +83,11 @@ class PrefsStore {
   void delete_key(std::string_view key);
   /// Blocks until everything set so far is on disk, or until one write attempt has failed.
   void flush();
-  /// Asks the writer to write now, without waiting for it.
+  /// Asks the writer to write now, without waiting for it; without a writer thread, writes now.
   void request_flush();
+  /// Without a writer thread, writes pending changes when the last write-out is 50 ms old (1 s
+  /// after a failure); with one, does nothing. Called once a frame.
+  void write_if_due();
   /// The file that this store reads and writes.
   const std::string& path() const;
   /// True when a second running copy holds the lock: this one reads but never writes.
@@ -62,12 +95,16 @@ class PrefsStore {
   /// False when this run keeps its changes in memory only: the file could not be read safely,
   /// its path is not a regular file, or another running copy holds the lock.
   bool saves_changes() const;
-  /// True the first time it is asked while saves_changes() is false: the game tells the
-  /// player once.
+  /// Why the store refused a path the player named (empty when it did not): it then reads
+  /// nothing, saves nothing and has made no file.
+  const std::string& refusal() const;
+  /// True the first time it is asked while saves_changes() is false, or once a key of the game
+  /// found the store full: the game tells the player once.
   bool take_unsaved_notice();
   /// A copy of every key and value.
   std::map<std::string, int, std::less<>> snapshot() const;
-  // Called by the writer before each write-out, on its thread; nullptr removes it.
+  // Called before each write-out, on the writer thread (or the main thread without one);
+  // nullptr removes it.
   /// Test hook: while `fault` returns true, write-outs fail as if the disk were full.
   void set_write_fault_for_tests(std::function<bool()> fault);
 

@@ -93,7 +93,7 @@ void RigidBody::on_detach() {
 }
 
 void RigidBody::on_enabled_changed() {
-  world().physics().mark_dirty();
+  if (body_ != nullptr) world().physics().mark_changed(*this);
 }
 
 }  // namespace kilat

@@ -50,6 +50,11 @@ class RigidBody : public Component {
   [[nodiscard]] bool vertical_only() const { return vertical_only_; }
   /// Holds the body on its vertical line, or frees it, at once.
   void set_vertical_only(bool vertical);
+  /// How far a vertical-only body is lifted, after each step, out of solid ground it has sunk
+  /// into: ground moved into it from the side, or a landing too deep for one step. Sunk deeper
+  /// than this, or 0 (the default), the solver alone acts.
+  [[nodiscard]] float step_height() const { return step_height_; }
+  void set_step_height(float height) { step_height_ = height; }
 
   /// Metres per second, as of the last physics step or the last set_velocity.
   [[nodiscard]] Vec2 velocity() const;
@@ -72,6 +77,7 @@ class RigidBody : public Component {
   float angular_drag_ = 0;
   bool freeze_rotation_ = false;
   bool vertical_only_ = false;
+  float step_height_ = 0;
 
   // Kept by PhysicsWorld.
   b2Body* body_ = nullptr;
@@ -82,7 +88,15 @@ class RigidBody : public Component {
   // Not dynamic and carrying only triggers: kept disabled in Box2D, out of its broad phase and
   // islands, so that moving it costs only its pose. Our own trigger search and queries see it.
   bool detached_ = true;
+  // While detached, its pose is kept here instead of in Box2D: moving a disabled b2Body still
+  // costs a sine, a cosine and a walk of its fixtures. The rotation's sine and cosine are
+  // worked out only when the angle changes.
+  Vec2 pose_position_;
+  float pose_angle_ = 0;  // radians
+  float pose_sin_ = 0;
+  float pose_cos_ = 1;
   bool simulated_ = false;  // enabled on an active object, as of the last sync
+  bool changed_ = false;    // listed for the queries' sync since the last step's
   Vec2 object_scale_;       // its object's world scale at the last sync, while simulated
   // The object's pose and the b2Body's pose as last matched, to see who moved since.
   Vec2 object_position_;

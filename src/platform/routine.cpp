@@ -80,7 +80,12 @@ void Routine::promise_type::unhandled_exception() {
   }
 }
 
-void WaitSeconds::await_suspend(std::coroutine_handle<Routine::promise_type> handle) const {
+void Routine::promise_type::bind(Script& script) {
+  owner = &script;
+  ++script.world().counts().routines_started;
+}
+
+void WaitSeconds::await_suspend(co::coroutine_handle<Routine::promise_type> handle) const {
   Routine::promise_type& promise = handle.promise();
   World& world = promise.owner->world();
   world.routines().schedule(handle, *promise.owner, world.time().time + seconds);
@@ -90,7 +95,7 @@ RoutineScheduler::~RoutineScheduler() {
   clear();
 }
 
-void RoutineScheduler::schedule(std::coroutine_handle<> handle, Script& owner, double wake_time) {
+void RoutineScheduler::schedule(co::coroutine_handle<> handle, Script& owner, double wake_time) {
   std::uint32_t index = free_slots_;
   if (index != RoutineList::kEnd) {
     free_slots_ = slots_[index].next;
@@ -166,7 +171,7 @@ void RoutineScheduler::resume_due(double now) {
     Slot& slot = slots_[entry.slot];
     if (slot.sequence != entry.sequence) continue;  // ended early
     Script& owner = *slot.owner;
-    const std::coroutine_handle<> handle = slot.handle;
+    co::coroutine_handle<> handle = slot.handle;  // resume() is not const in every library
     RoutineList& list = owner.waiting_routines_;
     (slot.prev == RoutineList::kEnd ? list.first : slots_[slot.prev].next) = slot.next;
     (slot.next == RoutineList::kEnd ? list.last : slots_[slot.next].prev) = slot.prev;
@@ -175,6 +180,7 @@ void RoutineScheduler::resume_due(double now) {
       handle.destroy();  // the routine ends with its script
       continue;
     }
+    ++owner.world().counts().routines_resumed;
     handle.resume();
   }
   resuming_ = false;
@@ -187,7 +193,7 @@ void RoutineScheduler::end_routines_of(Script& owner) {
   owner.waiting_routines_ = {};
   while (index != RoutineList::kEnd) {
     const std::uint32_t next = slots_[index].next;
-    const std::coroutine_handle<> handle = slots_[index].handle;
+    co::coroutine_handle<> handle = slots_[index].handle;
     free_slot(index);
     handle.destroy();
     index = next;
@@ -206,7 +212,7 @@ void RoutineScheduler::clear() {
   waiting_ = 0;
   for (const Slot& s : slots)
     if (s.owner != nullptr) s.owner->waiting_routines_ = {};
-  for (const Slot& s : slots)
+  for (Slot& s : slots)
     if (s.owner != nullptr) s.handle.destroy();
 }
 

@@ -4,10 +4,11 @@
 // time. A routine ends with its script: when the script is removed or its object destroyed, its
 // waiting routines are ended at once and never resume. Waiting costs nothing per frame: only
 // routines that are due are looked at, and coroutine frames come from a free-list pool.
-#include <coroutine>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "platform/coroutine.h"
 
 namespace kilat {
 
@@ -29,15 +30,15 @@ class Routine {
       bind(static_cast<Script&>(self));
     }
     Routine get_return_object() noexcept { return {}; }
-    std::suspend_never initial_suspend() noexcept { return {}; }
-    std::suspend_never final_suspend() noexcept { return {}; }
+    co::suspend_never initial_suspend() noexcept { return {}; }
+    co::suspend_never final_suspend() noexcept { return {}; }
     void return_void() noexcept {}
     /// A failed lookup ends the routine with a log line; anything else is a bug and propagates.
     void unhandled_exception();
     static void* operator new(std::size_t size) { return routine_frame_alloc(size); }
     static void operator delete(void* frame, std::size_t size) { routine_frame_free(frame, size); }
 
-    void bind(Script& script) { owner = &script; }
+    void bind(Script& script);
     Script* owner = nullptr;
   };
 };
@@ -46,7 +47,7 @@ class Routine {
 struct WaitSeconds {
   float seconds;
   [[nodiscard]] bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<Routine::promise_type> handle) const;
+  void await_suspend(co::coroutine_handle<Routine::promise_type> handle) const;
   void await_resume() const noexcept {}
 };
 
@@ -72,7 +73,7 @@ class RoutineScheduler {
   ~RoutineScheduler();
 
   /// Queues a suspended routine of `owner` to wake at `wake_time` (scaled seconds of its world).
-  void schedule(std::coroutine_handle<> handle, Script& owner, double wake_time);
+  void schedule(co::coroutine_handle<> handle, Script& owner, double wake_time);
   /// Resumes, in wake order, every routine due at `now` that was queued before this call; those
   /// of scripts that are marked for removal or whose object is marked for destruction end instead.
   void resume_due(double now);
@@ -88,7 +89,7 @@ class RoutineScheduler {
   // ended early frees its slot, and the entry, no longer matching, is dropped when it comes up.
   struct Slot {
     static constexpr std::uint64_t kFree = UINT64_MAX;
-    std::coroutine_handle<> handle;
+    co::coroutine_handle<> handle;
     Script* owner = nullptr;
     std::uint64_t sequence = kFree;
     std::uint32_t prev = RoutineList::kEnd;  // in the owner's list

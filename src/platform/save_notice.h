@@ -1,7 +1,8 @@
 #pragma once
 // Tells the player once per run of the program that progress is not being saved (the store
-// could not read its file safely, or its path is not a file): the canvas that this script sits
-// on shows for a few seconds of real time, paused or not, then hides.
+// could not read its file safely, its path is not a file, or a key of the game found the store
+// full): at the next scene start the canvas that this script sits on shows for a few seconds
+// of real time, paused or not, then hides.
 #include "platform/script.h"
 
 namespace kilat {

@@ -3,7 +3,6 @@
 // start (before the first physics or frame step), then frame_step every frame and physics_step
 // every physics step, the contact events after each physics step, and became_invisible when the
 // object's renderer leaves every camera's view.
-#include <coroutine>
 #include <cstdint>
 #include <string_view>
 #include <utility>

@@ -55,8 +55,14 @@ std::unique_ptr<SdlGraphics> SdlGraphics::open_window(const std::string& title, 
   std::unique_ptr<SdlGraphics> g(new SdlGraphics());
   g->owns_video_ = true;
   if (width < height) std::swap(width, height);  // the game is played in landscape
+#ifdef __EMSCRIPTEN__
+  // In a page the canvas follows the browser window, in device pixels so that it stays crisp.
+  constexpr Uint32 kFlags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#else
+  constexpr Uint32 kFlags = SDL_WINDOW_RESIZABLE;
+#endif
   g->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                width, height, SDL_WINDOW_RESIZABLE);
+                                width, height, kFlags);
   if (g->window_ == nullptr) {
     log_line(std::string("window could not open: ") + SDL_GetError());
     return nullptr;

@@ -22,6 +22,10 @@ struct Time {
   /// Frames stepped so far.
   long frame_count = 0;
   bool in_physics_step = false;
+
+  /// False while the time scale is 0 (a pause): frame counters that pace the game count only
+  /// the frames in which it advances.
+  [[nodiscard]] bool advancing() const { return time_scale != 0; }
 };
 
 }  // namespace kilat

@@ -165,9 +165,10 @@ void World::sweep_components() {
   std::vector<Obj> roots;
   roots.swap(destroy_queue_);
   // An object below another marked one goes with it; one already gone with its parent is stale.
+  // One destroyed and then moved is queued twice, and goes once.
   for (const Obj& root : roots) {
     GameObject* o = root.get();
-    if (o == nullptr) continue;
+    if (o == nullptr || o->retired_) continue;
     bool below_marked = false;
     for (const GameObject* p = o->parent_; p != nullptr && !below_marked; p = p->parent_)
       below_marked = p->destroy_pending_;
@@ -334,6 +335,7 @@ void World::notify_contact(GameObject& object, ContactKind kind, const Contact& 
   for (std::size_t i = 0; i < object.scripts_.size(); ++i) {
     Script* script = object.scripts_[i];
     if ((script->handlers_ & bit) == 0 || !step_allowed(*script)) continue;
+    ++counts_.contacts_delivered;
     guarded(*script, kNames[static_cast<int>(kind)], [&] {
       switch (kind) {
         case ContactKind::TriggerBegin:

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/frame_counts.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -120,6 +121,7 @@ class World {
   Random& random() { return random_; }
   Input& input() { return input_; }
   RoutineScheduler& routines() { return routines_; }
+  FrameCounts& counts() { return counts_; }
   PhysicsWorld& physics() { return *physics_; }
   TweenSystem& tweens() { return *tweens_; }
   AnimationSystem& animation() { return *animation_; }
@@ -237,6 +239,7 @@ class World {
   Random random_;
   Input input_;
   RoutineScheduler routines_;
+  FrameCounts counts_;
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<TweenSystem> tweens_;
   std::unique_ptr<AnimationSystem> animation_;

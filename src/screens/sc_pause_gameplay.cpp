@@ -9,14 +9,13 @@ using namespace kilat;
 void sc_pause_gameplay::frame_step() {
   if (input().back_pressed()) {
     panggil_pause_proses();
-  } else if (input().window().went_away() && !statPauseGame && !other_screen_up()) {
+  } else if (input().window().went_away() && !statPauseGame && !death_screen_up()) {
     panggil_pause_proses();  // a run left alone would go on unseen
   }
 }
 
-bool sc_pause_gameplay::other_screen_up() {
-  return find(objects::kCanvasDeath)->get<Canvas>()->shown() ||
-         find(objects::kCanvasJutsu)->get<Canvas>()->shown();
+bool sc_pause_gameplay::death_screen_up() {
+  return find(objects::kCanvasDeath)->get<Canvas>()->shown();
 }
 
 void sc_pause_gameplay::panggil_pause_proses() {

@@ -16,6 +16,7 @@ class sc_pause_gameplay : public kilat::Script {
   void back_to_menu();
 
  private:
-  /// The death screen or the sign panel is up: losing the window does not pause over them.
-  bool other_screen_up();
+  /// The death screen is up: losing the window does not pause over it. The sign panel is
+  /// paused over like the run, and its timer waits.
+  bool death_screen_up();
 };

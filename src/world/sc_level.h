@@ -13,9 +13,11 @@ class sc_level : public kilat::Script {
   float speed_bg = -3;  // units per second along x; negative moves left
 
   void frame_step() override;
-  /// Has a new chunk appended, then removes this one with everything on it.
+  /// Has a new chunk appended, then removes this one with everything on it but the souls in
+  /// flight, which the next chunk carries on.
   void hilangkan_level();
 
  private:
+  void hand_on_souls();
   sc_hero* scriptHero = nullptr;  // refreshed every frame
 };

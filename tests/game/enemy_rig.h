@@ -41,8 +41,9 @@ class EnemyRig : public RunFixture {
     a.add<RigidBody>(RigidBody::BodyType::Kinematic);
     a.add<CircleCollider>(0.6f).set_trigger(true);
     a.set_position(target.position() + offset);
-    frames(2);  // at least one physics step, with its contact events
-    world.destroy(a);
+    const Obj handle(a);
+    frames(2);                          // at least one physics step, with its contact events
+    if (handle) world.destroy(handle);  // an electric ball takes a shuriken it touches
     frames(1);
   }
   /// Soul pickups under the oldest chunk, where dying enemies put them.

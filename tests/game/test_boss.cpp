@@ -3,7 +3,9 @@
 // the health bar, the explosion and the permission for the next boss.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <functional>
 #include <string>
 
 #include "assets/art_boss.h"
@@ -281,6 +283,37 @@ TEST_F(BossTest, AFirstKillWithNoKeyWritesOneAndTheCounterSaturates) {
     kill(summon_at(120));
     frames(305);
     EXPECT_EQ(prefs->get_int(keys::kBoss1Kill), stored < 0 ? 1 : INT_MAX);
+  }
+}
+
+// With sound effects off nothing of a fight is heard, the explosion's two players included
+// (the last blast plays on the container, after the boss has gone); with them on, it is.
+TEST_F(BossTest, EverySoundOfAFightFollowsTheSoundEffectsSwitch) {
+  for (int sfx : {0, 1}) {
+    SCOPED_TRACE("stat_SFX " + std::to_string(sfx));
+    prefs->set_int(keys::kStatSfx, sfx);
+    prefs->set_int(keys::kStatMusic, 0);
+    start_clear_run();
+    GameObject& b = summon_at(120);
+    frames(400);  // a ball charges and flies
+    boss(b).darah_boss1 = 1;
+    strike(b, tags::kMixSword, body());
+    float loudest = 0;
+    std::function<void(const GameObject&)> listen = [&](const GameObject& o) {
+      for (const AudioPlayer* p : o.get_all<AudioPlayer>())
+        if (p->is_playing()) loudest = std::max(loudest, p->volume);
+      for (const GameObject* c : o.children()) listen(*c);
+    };
+    const AudioPlayer& last_blast = *boss_cont().get<AudioPlayer>();
+    bool blast_played = false;
+    for (int f = 0; f < 400; ++f) {
+      frames(1);
+      for (const GameObject* root : world.root_objects()) listen(*root);
+      blast_played |= last_blast.is_playing();
+    }
+    EXPECT_EQ(boss_cont().child_count(), 0u) << "the boss is gone";
+    EXPECT_TRUE(blast_played);
+    EXPECT_FLOAT_EQ(loudest, static_cast<float>(sfx));
   }
 }
 

@@ -8,6 +8,7 @@
 #include "hero/sc_hero.h"
 #include "platform/audio_player.h"
 #include "platform/box_collider.h"
+#include "platform/camera.h"
 #include "platform/circle_collider.h"
 #include "platform/rigid_body.h"
 #include "platform/ui_text.h"
@@ -15,6 +16,7 @@
 #include "screens/sc_pause_gameplay.h"
 #include "state/keys.h"
 #include "support/run_fixture.h"
+#include "world/sc_obj_level.h"
 #include "world/sc_particle_item.h"
 #include "world/sc_teks_distance.h"
 #include "world/sc_teks_soul.h"
@@ -344,23 +346,34 @@ TEST_F(WorldSoulTest, PickupsReachTheHeroAndEachCountsOnce) {
   EXPECT_EQ(shown(), "3");
 }
 
-TEST_F(WorldSoulTest, PickupLostWithItsChunkIsNotCounted) {
+TEST_F(WorldSoulTest, PickupOnALeavingChunkRidesOnWithTheNextAndIsCounted) {
   start_run();
+  // Flat chunks and no enemies: nothing stops the floor or the hero.
+  auto& streamer = script<sc_obj_level>(objects::kObjLevel);
+  for (auto& entry : streamer.levelGame) entry = streamer.levelGame.at(0);
   frames(1);
-  // No enemy may stagger the hero: a stagger stops the floor.
   for (Obj enemy : world.find_all_with_tag(tags::kEnemy)) world.destroy(enemy);
-  // The first chunk leaves the view about 7.5 s into the run; a pickup released on it 0.3 s
-  // before is still resting when the chunk goes.
-  frames(429);
-  GameObject& oldest = object(objects::kObjLevel).child(0);
-  Obj chunk(oldest);
+  // A pickup released on the oldest chunk a third of a second before its end leaves the view
+  // is still resting when the chunk goes.
+  Obj chunk(object(objects::kObjLevel).child(0));
+  GameObject& next = object(objects::kObjLevel).child(1);
+  const GameObject& cam = *world.main_camera();
+  const float left = cam.position().x - cam.get<Camera>()->half_width();
+  while (chunk->find_child("end")->position().x > left + 1) frames(1);
   Obj soul = release(hero().position() + Vec3{0, 1, 0});
+  Vec3 before = soul->position();
+  for (int f = 0; f < 60 && chunk.get(); ++f) {
+    before = soul->position();
+    frames(1);
+    ASSERT_TRUE(soul.get());
+  }
+  ASSERT_FALSE(chunk.get());
+  EXPECT_EQ(soul->parent(), &next);
+  EXPECT_LT((soul->position() - before).length(), 0.1f) << "it stays where it was";
   frames(60);
-  EXPECT_FALSE(chunk.get());
   EXPECT_FALSE(soul.get());
-  frames(60);
-  EXPECT_EQ(souls(), 0);
-  EXPECT_EQ(shown(), "0");
+  EXPECT_EQ(souls(), 1);
+  EXPECT_EQ(shown(), "1");
 }
 
 }  // namespace

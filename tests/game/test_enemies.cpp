@@ -34,9 +34,11 @@ class EnemyTest : public kilat::testing::EnemyRig {
 
 // ---------------------------------------------------------------- damage
 
+constexpr int kNoKey = INT_MIN;
+
 struct DamageCase {
   const char* name;
-  int shuriken, sword, kick, jutsu;  // upgrade levels stored; -1: no key
+  int shuriken, sword, kick, jutsu;  // upgrade levels stored, or kNoKey
   std::array<int, 4> bear;           // damage per tag, in the order of kAttackTags
   std::array<int, 4> bat;
 };
@@ -52,7 +54,7 @@ TEST_P(EnemyDamageTest, EachTagLowersHealthByItsBaseAndUpgradeBonus) {
       {keys::kUpgradeJutsuLightning, c.jutsu},
   }};
   for (auto [key, level] : levels)
-    if (level >= 0) prefs->set_int(key, level);
+    if (level != kNoKey) prefs->set_int(key, level);
   start_clear_run();
   GameObject& bear = spawn(kit::bear_template(), kAside);
   GameObject& bat = spawn(kit::bat_template(), kAside + Vec3{4, 0, 0});
@@ -73,9 +75,20 @@ INSTANTIATE_TEST_SUITE_P(
     Enemies, EnemyDamageTest,
     ::testing::Values(
         // A store that has never seen the shop: every level reads 0, only the base counts.
-        DamageCase{"NoUpgradeKeys", -1, -1, -1, -1, {5, 20, 40, 60}, {10, 30, 40, 50}},
+        DamageCase{
+            "NoUpgradeKeys", kNoKey, kNoKey, kNoKey, kNoKey, {5, 20, 40, 60}, {10, 30, 40, 50}},
         DamageCase{"FirstLevels", 1, 1, 1, 1, {8, 24, 52, 75}, {13, 34, 52, 65}},
-        DamageCase{"TopLevels", 9, 9, 4, 4, {32, 56, 88, 120}, {37, 66, 88, 110}}),
+        DamageCase{"TopLevels", 9, 9, 4, 4, {32, 56, 88, 120}, {37, 66, 88, 110}},
+        // Levels edited by hand count as the nearest level of the shop's range.
+        DamageCase{
+            "LevelsOverTheTop", INT_MAX, 10, 5, INT_MAX, {32, 56, 88, 120}, {37, 66, 88, 110}},
+        DamageCase{"LevelsBelowZero",
+                   -1,
+                   -4,
+                   INT_MIN + 1,
+                   -2147483647,
+                   {5, 20, 40, 60},
+                   {10, 30, 40, 50}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EnemyTest, OtherTagsDoNothing) {

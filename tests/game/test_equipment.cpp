@@ -2,6 +2,9 @@
 // stocks, the lifetime statistics and the claimed missions; its back button returns to the menu.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <string>
+
 #include "menus/sc_equipment_info.h"
 #include "platform/font.h"
 #include "platform/ui_image.h"
@@ -63,6 +66,31 @@ TEST_F(EquipmentTest, EveryEffectLineAndLabelFitsItsRoom) {
       const UiText& label = *child->get<UiText>();
       EXPECT_TRUE(fits(label, label.text)) << label.text;
     }
+}
+
+// Levels edited by hand show as the nearest end of their line's range, in texts and bars.
+TEST_F(EquipmentTest, LevelsOutsideTheirRangeShowAsItsEnds) {
+  struct Case {
+    int stored;
+    bool over;
+  };
+  for (const Case c :
+       {Case{INT_MAX, true}, Case{10, true}, Case{-1, false}, Case{INT_MIN, false}}) {
+    SCOPED_TRACE(c.stored);
+    open(scenes::kMainMenu);
+    frames(1);
+    for (const auto& line : sc_equipment_info::kLines) prefs->set_int(line.key, c.stored);
+    open(scenes::kEquipmentMenu);
+    frames(1);
+    for (const auto& line : sc_equipment_info::kLines) {
+      const int shown = c.over ? line.top : 0;
+      const std::string n(line.name);
+      EXPECT_EQ(text_of("lvl_" + n), sc_equipment_info::level_text(shown, line.top));
+      EXPECT_EQ(text_of("info_" + n), sc_equipment_info::effect(line.name, shown));
+      EXPECT_FLOAT_EQ(object("bar_" + n).get<UiImage>()->fill_amount(),
+                      static_cast<float>(shown) / static_cast<float>(line.top));
+    }
+  }
 }
 
 TEST_F(EquipmentTest, BackButtonReturnsHalfASecondLater) {

@@ -3,6 +3,7 @@
 // slash, and the keyboard's taps and held keys.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -213,11 +214,12 @@ TEST_P(ShurikenLevelTest, SizeAndTrailByLevelThenGoneOutOfView) {
   EXPECT_TRUE(roots("shuriken").empty()) << "the root goes when it leaves the view";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shuriken, ShurikenLevelTest,
-                         ::testing::Values(ShurikenLevel{1, 1.0f, false},
-                                           ShurikenLevel{4, 1.3f, false},
-                                           ShurikenLevel{5, 1.4f, true},
-                                           ShurikenLevel{9, 1.8f, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Shuriken, ShurikenLevelTest,
+    ::testing::Values(ShurikenLevel{1, 1.0f, false}, ShurikenLevel{4, 1.3f, false},
+                      ShurikenLevel{5, 1.4f, true}, ShurikenLevel{9, 1.8f, true},
+                      // Edited by hand: the nearest level of the range.
+                      ShurikenLevel{INT_MAX, 1.8f, true}, ShurikenLevel{-7, 0.9f, false}));
 
 struct StopCase {
   const char* tag;

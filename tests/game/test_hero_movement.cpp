@@ -2,6 +2,7 @@
 // speed, effect and returning body, the rotation lock, the blink, the endurance and the keys.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -423,10 +424,14 @@ TEST_P(HeroEnduranceTest, EnduranceGrowsBySixthsOfTheLifeLevelAndIsLogged) {
 INSTANTIATE_TEST_SUITE_P(HeroEndurance, HeroEnduranceTest,
                          ::testing::Values(EnduranceCase{std::nullopt, 1}, EnduranceCase{0, 1},
                                            EnduranceCase{1, 7.0f / 6.0f}, EnduranceCase{3, 1.5f},
-                                           EnduranceCase{9, 2.5f}),
+                                           EnduranceCase{9, 2.5f},
+                                           // Edited by hand: the nearest level of the range.
+                                           EnduranceCase{INT_MAX, 2.5f}, EnduranceCase{-6, 1}),
                          [](const auto& info) {
-                           return info.param.level ? "Level" + std::to_string(*info.param.level)
-                                                   : std::string("KeyMissing");
+                           if (!info.param.level) return std::string("KeyMissing");
+                           const int level = *info.param.level;
+                           return (level < 0 ? "LevelMinus" : "Level") +
+                                  std::to_string(level < 0 ? -static_cast<long>(level) : level);
                          });
 
 TEST_F(HeroMovementTest, KickControlShowsFromTheSecondKickLevel) {

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "hero/sc_hero.h"
+#include "hero/sc_signs.h"
 #include "platform/app.h"
 #include "platform/audio_system.h"
 #include "platform/canvas.h"
@@ -13,6 +15,7 @@
 #include "platform/sound_mute.h"
 #include "platform/window_life.h"
 #include "screens/sc_pause_gameplay.h"
+#include "state/keys.h"
 #include "support/run_fixture.h"
 
 namespace kilat {
@@ -78,17 +81,39 @@ TEST_F(WindowLifeTest, AnAlreadyPausedRunStaysPaused) {
   EXPECT_TRUE(pause().statPauseGame);
 }
 
-TEST_F(WindowLifeTest, NoPauseOverAnotherScreen) {
-  for (std::string_view screen : {objects::kCanvasDeath, objects::kCanvasJutsu}) {
-    SCOPED_TRACE(screen);
-    object(screen).get<Canvas>()->set_enabled(true);
-    window(WindowEvent::FocusLost);
-    EXPECT_FALSE(pause().statPauseGame);
-    EXPECT_FALSE(pause_shown());
-    EXPECT_EQ(gain(), 0) << "the sound still goes with the window";
-    window(WindowEvent::FocusGained);
-    object(screen).get<Canvas>()->set_enabled(false);
-  }
+TEST_F(WindowLifeTest, NoPauseOverTheDeathScreen) {
+  object(objects::kCanvasDeath).get<Canvas>()->set_enabled(true);
+  window(WindowEvent::FocusLost);
+  EXPECT_FALSE(pause().statPauseGame);
+  EXPECT_FALSE(pause_shown());
+  EXPECT_EQ(gain(), 0) << "the sound still goes with the window";
+}
+
+// Left alone, the sign panel would time out and the run go on unseen: the pause opens over it,
+// and the panel waits under the pause with its time as it was.
+TEST_F(WindowLifeTest, GoingAwayDuringTheSignsPausesOverThePanel) {
+  prefs->set_int(keys::kUpgradeJutsuLightning, 2);
+  frames(30);
+  sc_hero& hero = script<sc_hero>(objects::kHero);
+  hero.throw_shuriken();
+  for (int n = 0; hero.jutsu_counter() > 0 && n < 300; ++n) frame();
+  hero.throw_shuriken_angkat();
+  Canvas& panel = *object(objects::kCanvasJutsu).get<Canvas>();
+  ASSERT_TRUE(panel.shown());
+  for (int i = 0; i < 60; ++i) frame();
+  window(WindowEvent::FocusLost);
+  EXPECT_TRUE(pause().statPauseGame);
+  EXPECT_TRUE(pause_shown());
+  const float left = script<sc_signs>(objects::kImgNoJutsu).time_left();
+  for (int i = 0; i < 1800; ++i) frame();
+  window(WindowEvent::FocusGained);
+  EXPECT_TRUE(panel.shown());
+  EXPECT_EQ(script<sc_signs>(objects::kImgNoJutsu).time_left(), left);
+  EXPECT_TRUE(hero.statLightningJutsu);
+  pause().panggil_pause_proses();
+  frame();
+  EXPECT_TRUE(panel.shown());
+  EXPECT_LT(script<sc_signs>(objects::kImgNoJutsu).time_left(), left) << "it runs again";
 }
 
 TEST_F(WindowLifeTest, SoundReturnsOnlyWhenTheWindowIsBackOnBothCounts) {

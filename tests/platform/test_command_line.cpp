@@ -260,13 +260,14 @@ TEST(InputRecorder, PointerPositionsComeBackToTheSamePixelsAndWholeFramesAreNotW
   testing::TempFolder folder("kilat-record-");
   const std::string path = folder.path() + "/rec.txt";
   InputRecorder recorder;
-  ASSERT_TRUE(recorder.open(path, {42, 60, "game_level", 1366, 768}));
+  std::string why;
+  ASSERT_TRUE(recorder.open(path, {42, 60, "game_level", 1366, 768}, why)) << why;
   const Vec2 at{1001.37f, 333.3f};
   recorder.pointer(3, {1, PointerPhase::Down, at}, 1366, 768);
   recorder.key(3, Key::Count, true);  // a key the game does not know
   recorder.frame_time(3, 1.0f / 60);
   recorder.frame_time(4, 0.02f);
-  recorder.close(9);
+  ASSERT_TRUE(recorder.close(9, why)) << why;
   std::ifstream in(path);
   const std::string text{std::istreambuf_iterator<char>(in), {}};
   EXPECT_EQ(text.rfind("# Kilat recording: seed 42, 60 fps, scene game_level, 1366x768\n", 0), 0u)

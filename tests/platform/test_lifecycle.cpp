@@ -187,6 +187,28 @@ TEST_F(LifecycleTest, AChildMovedOutOfADestroyedParentStillGoes) {
   EXPECT_EQ(world.object_count(), 0u);
 }
 
+// A pickup collected in the frame in which its chunk hands it on to the next one: destroyed on
+// its own, then moved. It goes once; going twice tore down its physics body twice.
+TEST_F(LifecycleTest, AnObjectDestroyedAndThenMovedGoesOnce) {
+  struct Detaches : Component {
+    int* count;
+    explicit Detaches(int* c) : count(c) {}
+    void on_detach() override { ++*count; }
+  };
+  int detached = 0;
+  GameObject& from = world.create_object("from");
+  GameObject& to = world.create_object("to");
+  GameObject& moved = world.create_object("moved", &from);
+  moved.add<Detaches>(&detached);
+  Obj handle = moved;
+  world.destroy(moved);
+  moved.set_parent(&to);
+  world.finish_frame();
+  EXPECT_FALSE(handle);
+  EXPECT_EQ(detached, 1);
+  EXPECT_EQ(world.object_count(), 2u);
+}
+
 TEST_F(LifecycleTest, AnObjectPutUnderADestroyedParentGoesWithItAndNothingOfItRunsAgain) {
   // Both ways in: made as the child, and made free then re-parented (a pickup handed to a chunk
   // that was marked earlier in the same frame).

@@ -39,7 +39,7 @@ TEST_F(LogFileTest, APathThatCannotBeOpenedGivesTheReason) {
 TEST_F(LogFileTest, AFullLogMovesToTheOlderFileAndStartsAgain) {
   // A bat that logs every frame: thousands of lines through a 1000-byte limit.
   const std::string path = folder.path() + "/k.log";
-  std::ofstream(path) << "from an earlier run\n";
+  std::ofstream(path) << kLogFirstLine << "\nfrom an earlier run\n";
   std::string why;
   ASSERT_TRUE(set_log_file(path, why, 1000)) << why;
   for (int i = 0; i < 5000; ++i) log_line("bat line " + std::to_string(i));
@@ -55,12 +55,58 @@ TEST_F(LogFileTest, AFullLogMovesToTheOlderFileAndStartsAgain) {
 
 TEST_F(LogFileTest, AnExistingFileCountsTowardTheLimit) {
   const std::string path = folder.path() + "/k.log";
-  std::ofstream(path) << std::string(990, 'x') << "\n";
+  const std::string earlier = std::string(kLogFirstLine) + "\n" + std::string(970, 'x') + "\n";
+  std::ofstream(path) << earlier;
   std::string why;
   ASSERT_TRUE(set_log_file(path, why, 1000)) << why;
   log_line("one more line that does not fit");
-  EXPECT_EQ(read(path), "one more line that does not fit\n");
-  EXPECT_EQ(std::filesystem::file_size(path + ".1"), 991u);
+  EXPECT_EQ(read(path), std::string(kLogFirstLine) + "\none more line that does not fit\n");
+  EXPECT_EQ(read(path + ".1"), earlier);
+}
+
+TEST_F(LogFileTest, AFileThatIsNotALogOfOursIsNeitherAppendedToNorRotatedOver) {
+  // The user's notes at the log's name or at its older file's name stay as they are.
+  const std::string path = folder.path() + "/k.log";
+  for (const std::string& theirs : {path, path + ".1"}) {
+    std::ofstream(theirs) << "my notes\n";
+    std::string why;
+    EXPECT_FALSE(set_log_file(path, why, 1000)) << theirs;
+    EXPECT_NE(why.find("not written by kilat"), std::string::npos) << why;
+    EXPECT_EQ(read(theirs), "my notes\n");
+    std::filesystem::remove(theirs);
+  }
+  // An older file of ours is replaced by the rotation as before.
+  std::ofstream(path + ".1") << kLogFirstLine << "\nold\n";
+  std::string why;
+  ASSERT_TRUE(set_log_file(path, why, 1000)) << why;
+  for (int i = 0; i < 300; ++i) log_line("line " + std::to_string(i));
+  EXPECT_EQ(read(path + ".1").find("old"), std::string::npos);
+  EXPECT_TRUE(close_log_file(why)) << why;
+}
+
+TEST_F(LogFileTest, AUsersFileThatAppearsAtTheOlderNameStopsTheFileAndIsReported) {
+  const std::string path = folder.path() + "/k.log";
+  std::string why;
+  ASSERT_TRUE(set_log_file(path, why, 1000)) << why;
+  log_line("before");
+  std::ofstream(path + ".1") << "my notes\n";
+  for (int i = 0; i < 300; ++i) log_line("line " + std::to_string(i));
+  EXPECT_EQ(read(path + ".1"), "my notes\n");
+  EXPECT_LE(std::filesystem::file_size(path), 1000u);
+  EXPECT_FALSE(close_log_file(why));
+  EXPECT_NE(why.find("not rotated"), std::string::npos) << why;
+}
+
+TEST_F(LogFileTest, ControlBytesFromOutsideAreEscaped) {
+  // A scene name or an input-file word that would clear the terminal or forge a line.
+  const std::string path = folder.path() + "/k.log";
+  std::string why;
+  ASSERT_TRUE(set_log_file(path, why)) << why;
+  log_line("no scene named \x1b[2J\rseed 1\nx\x7f, caf\xc3\xa9");
+  const std::string escaped = "no scene named \\x1b[2J\\x0dseed 1\\x0ax\\x7f, caf\xc3\xa9";
+  ASSERT_EQ(capture.lines.size(), 1u);
+  EXPECT_EQ(capture.lines[0], escaped);
+  EXPECT_EQ(read(path), std::string(kLogFirstLine) + "\n" + escaped + "\n");
 }
 
 }  // namespace

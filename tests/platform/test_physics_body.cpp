@@ -181,6 +181,33 @@ struct TipCase {
   bool freeze;
 };
 
+// A trigger-only kinematic body keeps its pose outside Box2D; turning solid hands it over.
+TEST_F(PhysicsBody, KinematicBodyKeepsItsPlaceWhileItTurnsSolidAndBackToATrigger) {
+  GameObject& mover = object("mover", {0, 0});
+  auto& body = mover.add<RigidBody>(RigidBody::BodyType::Kinematic);
+  auto& shape = mover.add<BoxCollider>(Vec2{1, 1});
+  body.set_velocity({1, 0});
+  PhysicsWorld& physics = world.physics();
+  float x = 0;
+  for (const bool trigger : {true, false, true, false}) {
+    SCOPED_TRACE(trigger ? "a trigger" : "solid");
+    shape.set_trigger(trigger);
+    physics_steps(50);  // a second at 1 unit per second
+    x += 1;
+    mover.local_position.x += 5;  // and a jump by its transform
+    x += 5;
+    physics_steps(1);
+    x += 0.02f;
+    EXPECT_NEAR(mover.position().x, x, 1e-3);
+    RayHit hit;
+    ASSERT_TRUE(physics.raycast({x, 3}, {0, -1}, 5, kAllLayers, hit));
+    EXPECT_EQ(hit.collider, &shape);
+    EXPECT_NEAR(hit.point.y, 0.5f, 1e-4);
+    EXPECT_FALSE(physics.raycast({x - 1, 3}, {0, -1}, 5, kAllLayers, hit)) << "nothing left behind";
+    EXPECT_EQ(physics.overlap_circle({x + 0.4f, 0}, 0.05f, kAllLayers), &shape);
+  }
+}
+
 TEST_F(PhysicsBody, DynamicRotationIsWrittenBackUnlessFrozen) {
   for (const TipCase& c : {TipCase{"free", false}, TipCase{"frozen", true}}) {
     SCOPED_TRACE(c.name);

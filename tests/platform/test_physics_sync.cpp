@@ -56,6 +56,26 @@ TEST_F(PhysicsSync, ChildrenOfAScrollingChunkMoveWithIt) {
             soul.get<Collider>());
 }
 
+TEST_F(PhysicsSync, QueriesBetweenStepsSeeTheStepsPlacesAndWhatWasAddedSince) {
+  GameObject& ground = floor();
+  GameObject& post = object("post", {3, 1});
+  post.add<BoxCollider>();
+  physics_steps(1);
+  ground.local_position.x += 100;  // moved by its transform: Box2D hears of it at the next step
+  post.get<Collider>()->set_enabled(false);
+  GameObject& crate = object("crate", {-3, 1});
+  auto& box = crate.add<BoxCollider>();
+  PhysicsWorld& physics = world.physics();
+
+  EXPECT_EQ(physics.overlap_circle({-3, 1}, 0.1f, kAllLayers), &box) << "added since the step";
+  EXPECT_EQ(physics.overlap_circle({3, 1}, 0.1f, kAllLayers), nullptr) << "switched off since";
+  EXPECT_EQ(physics.overlap_circle({0, -0.5f}, 0.1f, kAllLayers), ground.get<Collider>())
+      << "where the step left it, though something else changed";
+  physics_steps(1);
+  EXPECT_EQ(physics.overlap_circle({0, -0.5f}, 0.1f, kAllLayers), nullptr);
+  EXPECT_EQ(physics.overlap_circle({100, -0.5f}, 0.1f, kAllLayers), ground.get<Collider>());
+}
+
 TEST_F(PhysicsSync, ScriptSettingADynamicBodysPositionMovesIt) {
   GameObject& hero = object("hero", {0, 10});
   hero.add<BoxCollider>();

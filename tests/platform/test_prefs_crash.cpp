@@ -108,18 +108,34 @@ void pace(Clock::time_point& tick) {
   }
 }
 
+// The ways the store can take its changes to disk, each held to the same promise.
+enum class Writer { kThread, kMainThread, kThreadWithoutLinks };
+
+PrefsOptions writer_options(Writer writer) {
+  PrefsOptions options;
+  if (writer == Writer::kMainThread) options.writing = PrefsWriting::kMainThread;
+  if (writer == Writer::kThreadWithoutLinks) {
+    options.disk.link = [](const char*, const char*) {
+      errno = EPERM;
+      return -1;
+    };
+  }
+  return options;
+}
+
 // The real store, driven like the game drives it: a set, then on with the frame.
-[[noreturn]] void run_store_child(const std::string& path, int report_fd) {
+[[noreturn]] void run_store_child(const std::string& path, int report_fd, Writer writer) {
   std::array<std::string, kKeys> keys;
   for (int i = 0; i < kKeys; ++i) keys[static_cast<std::size_t>(i)] = key_name(i);
   set_log_capture([report_fd](std::string_view line) {
     if (line.find("prefs: a write-out of") != std::string_view::npos)
       report(report_fd, kSlowMarker);
   });
-  PrefsStore store(path);
+  PrefsStore store(path, writer_options(writer));
   Clock::time_point tick = Clock::now();
   for (std::int64_t value = next_value(store.snapshot());; ++value) {
     store.set_int(keys[static_cast<std::size_t>(value % kKeys)], static_cast<int>(value));
+    store.write_if_due();
     report(report_fd, value);
     pace(tick);
   }
@@ -330,7 +346,24 @@ class PrefsCrashTest : public ::testing::Test {
   std::string path_ = dir_ + "/prefs.dat";
 };
 
-TEST_F(PrefsCrashTest, EveryKillLeavesAGoodFileWithAllOldChanges) {
+class PrefsCrashWriterTest : public PrefsCrashTest, public ::testing::WithParamInterface<Writer> {};
+
+INSTANTIATE_TEST_SUITE_P(Writers, PrefsCrashWriterTest,
+                         ::testing::Values(Writer::kThread, Writer::kMainThread,
+                                           Writer::kThreadWithoutLinks),
+                         [](const ::testing::TestParamInfo<Writer>& info) {
+                           switch (info.param) {
+                             case Writer::kThread:
+                               return "WriterThread";
+                             case Writer::kMainThread:
+                               return "MainThread";
+                             case Writer::kThreadWithoutLinks:
+                               return "WriterThreadWithoutLinks";
+                           }
+                           return "";
+                         });
+
+TEST_P(PrefsCrashWriterTest, EveryKillLeavesAGoodFileWithAllOldChanges) {
   const unsigned seed = std::random_device{}();
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 random(seed);
@@ -343,15 +376,18 @@ TEST_F(PrefsCrashTest, EveryKillLeavesAGoodFileWithAllOldChanges) {
   int starved_rounds = 0;  // rounds whose writer was too slow for the deadline to be judged
   for (int round_number = 0; round_number < kRounds; ++round_number) {
     const std::int64_t run_for = run_nanos(random);
-    const Round round = run_round([&](int fd, int) { run_store_child(path_, fd); },
+    const Round round = run_round([&](int fd, int) { run_store_child(path_, fd, GetParam()); },
                                   [&](const std::vector<Report>& reports) {
                                     return !reports.empty() &&
                                            reports.back().nanos - reports.front().nanos >= run_for;
                                   },
                                   spin_nanos(random));
     ASSERT_FALSE(round.child_died_early) << "round " << round_number;
-    ASSERT_FALSE(round.reports.empty());
-    ASSERT_EQ(round.reports.front().value, on_disk + 1) << "the child did not go on from the file";
+    // A slow first write-out is reported before any value: the first value is what counts.
+    const auto first_set = std::find_if(round.reports.begin(), round.reports.end(),
+                                        [](const Report& r) { return r.value != kSlowMarker; });
+    ASSERT_NE(first_set, round.reports.end());
+    ASSERT_EQ(first_set->value, on_disk + 1) << "the child did not go on from the file";
     std::int64_t now_on_disk = -1;
     ASSERT_TRUE(survived_kill(path_, round, on_disk, log_, now_on_disk))
         << "round " << round_number << ", killed " << run_for / 1000 << " us after its first set";
@@ -365,7 +401,7 @@ TEST_F(PrefsCrashTest, EveryKillLeavesAGoodFileWithAllOldChanges) {
   EXPECT_GT(rounds_with_due_changes, kRounds / 2);
   RecordProperty("starved_rounds", starved_rounds);
   EXPECT_TRUE(names_containing("damaged").empty());
-  EXPECT_TRUE(names_containing(".tmp-").empty());
+  EXPECT_TRUE(names_containing(".kilat-tmp-").empty());
 }
 
 // The same rounds and the same check against a writer that truncates and patches the live
@@ -515,6 +551,10 @@ TEST_F(PrefsCrashTest, LastingReadErrorsLeaveEveryFileAndSaveNothing) {
       const std::string log_text = log_.take();
       EXPECT_NE(log_text.find("progress will not be saved in this run"), std::string::npos)
           << log_text;
+      // The file is still there and may be good: the log must not say otherwise.
+      EXPECT_EQ(log_text.find("no good file left"), std::string::npos) << log_text;
+      EXPECT_NE(log_text.find("left in place; starting empty; progress"), std::string::npos)
+          << log_text;
       store.set_int("coins", 0);
       store.flush();
     }
@@ -586,19 +626,45 @@ TEST_F(PrefsCrashTest, ThingsThatAreNotFilesAreLeftAlone) {
 }
 
 // Something that is not a file where the previous good file goes stays there through
-// write-outs; the live file is written as usual.
+// write-outs, whether or not a good live file is there; the live file is written as usual.
 TEST_F(PrefsCrashTest, ANonFileAtTheBackupNameIsLeftAlone) {
-  ASSERT_EQ(::mkfifo((path_ + ".bak").c_str(), 0644), 0);
-  PrefsStore store(path_);
-  EXPECT_TRUE(store.saves_changes());
-  for (int value = 1; value <= 3; ++value) {
-    store.set_int("coins", value);
-    store.flush();
+  for (const bool live_first : {false, true}) {
+    SCOPED_TRACE(live_first ? "with a good live file" : "without a live file");
+    const std::string folder = dir_ + (live_first ? "/live" : "/none");
+    fs::create_directory(folder);
+    const std::string path = folder + "/prefs.dat";
+    if (live_first) write_file(path, encode_prefs_file({{"coins", 0}}));
+    ASSERT_EQ(::mkfifo((path + ".bak").c_str(), 0644), 0);
+    {
+      PrefsStore store(path);
+      EXPECT_TRUE(store.saves_changes());
+      for (int value = 1; value <= 3; ++value) {
+        store.set_int("coins", value);
+        store.flush();
+      }
+    }
+    struct stat info {};
+    ASSERT_EQ(::lstat((path + ".bak").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_EQ(decode_prefs_file(read_bytes(path)).values, (PrefsMap{{"coins", 3}}));
+    EXPECT_TRUE(names_containing(".kilat-tmp-").empty());
   }
-  struct stat info {};
-  ASSERT_EQ(::lstat((path_ + ".bak").c_str(), &info), 0);
-  EXPECT_TRUE(S_ISFIFO(info.st_mode));
-  EXPECT_EQ(decode_prefs_file(read_bytes(path_)).values, (PrefsMap{{"coins", 3}}));
+}
+
+// A link at the lock's name, even one to nothing, is not followed: nothing is created at its
+// target, and the store writes on without a lock.
+TEST_F(PrefsCrashTest, TheLockIsNeverTakenThroughALink) {
+  const std::string target = dir_ + "/elsewhere";
+  fs::create_symlink(target, path_ + ".lock");
+  {
+    PrefsStore store(path_);
+    EXPECT_TRUE(store.saves_changes());
+    store.set_int("coins", 1);
+  }
+  EXPECT_FALSE(fs::exists(fs::symlink_status(target)));
+  EXPECT_TRUE(fs::is_symlink(path_ + ".lock"));
+  EXPECT_NE(log_.take().find("cannot lock"), std::string::npos);
+  EXPECT_EQ(decode_prefs_file(read_bytes(path_)).values, (PrefsMap{{"coins", 1}}));
 }
 
 // Only names that the store makes, holding what it writes, are temporary files of its own.

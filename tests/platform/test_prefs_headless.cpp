@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -129,6 +130,40 @@ TEST_F(PrefsHeadlessTest, AGivenPathIsUsed) {
     EXPECT_EQ(probe.path, chosen);
     EXPECT_EQ(probe.coins_seen, c.env ? 7 : 3);  // the second case reads the first's write
     EXPECT_EQ(decode_prefs_file(read_bytes(chosen)).values, (PrefsMap{{"coins", 7}}));
+  }
+}
+
+// A file of the player's own named as the store is refused with exit 2 and a message naming
+// the option; it is left byte for byte as it was and nothing is made beside it.
+TEST_F(PrefsHeadlessTest, APlayersOwnFileNamedAsTheStoreIsRefusedAndLeftAsItWas) {
+  const std::string notes = elsewhere_.path() + "/notes.txt";
+  const std::string bytes = "shopping: rice, tea\n";
+  std::ofstream(notes, std::ios::binary) << bytes;
+  struct Case {
+    const char* option;
+    std::vector<std::string> args;
+    const char* env;
+  };
+  for (const Case& c :
+       {Case{"--prefs", {"--prefs", notes}, nullptr}, Case{"KILAT_PREFS", {}, notes.c_str()}}) {
+    SCOPED_TRACE(c.option);
+    env_.set("KILAT_PREFS", c.env);
+    std::ostringstream err;
+    std::streambuf* old = std::cerr.rdbuf(err.rdbuf());
+    Probe probe;
+    const int code = run_probe(probe, c.args);
+    std::cerr.rdbuf(old);
+    EXPECT_EQ(code, 2);
+    EXPECT_EQ(probe.coins_seen, -2) << "no scene ran";
+    EXPECT_NE(err.str().find(std::string("kilat: ") + c.option + ": " + notes +
+                             " is not a preference file of this game"),
+              std::string::npos)
+        << err.str();
+    EXPECT_EQ(read_bytes(notes), bytes);
+    std::vector<std::string> names;
+    for (const fs::directory_entry& e : fs::directory_iterator(elsewhere_.path()))
+      names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"notes.txt"});
   }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // Brings the first hole of the streamed level under a given x, as the scrolling would, so a
-// test can drop the hero into it without waiting for the level to get there.
+// test can drop the hero into it without waiting for the level to get there: the near edge
+// just passed, as for a hero that runs off it (a hero dropped further in could still be
+// caught by the far edge of a small hole).
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -19,7 +21,7 @@ inline void bring_first_hole_under(World& world, float x_at) {
     const std::size_t n = std::stoul(chunk->name().substr(5));  // "chunkN"
     const kit::ChunkShape& shape = kit::chunk_shapes()[n];
     for (float x = 0.25f; x < kit::kChunkLength && !hole_x; x += 0.25f)
-      if (!kit::surface_at(shape, x)) hole_x = chunk->position().x + x + 0.5f;
+      if (!kit::surface_at(shape, x)) hole_x = chunk->position().x + x;
     if (hole_x) break;
   }
   ASSERT_TRUE(hole_x) << "the first chunks hold a hole";

@@ -1,10 +1,13 @@
 #include "scenes/bench/bench_workload.h"
 
-#include <algorithm>
+#include <cstdio>
 
 #include "hero/sc_hero.h"
 #include "platform/log.h"
+#include "scenes/bench/bench_soul.h"
+#include "scenes/run/chunks.h"
 #include "state/names.h"
+#include "world/sc_teks_distance.h"
 
 using namespace kilat;
 
@@ -12,114 +15,132 @@ namespace {
 
 constexpr std::string_view kBear = "bear";
 constexpr std::string_view kBat = "bat";
-constexpr float kChunkLength = 25;
+// Chunk-local places, above the flat surface.
+constexpr float kBearX[] = {14, 20};
+constexpr float kBatHeights[] = {1.5f, 3};
+constexpr int kBatColumns = 11;
+constexpr float kCopyStep = 0.5f;  // along x, between the copies of a scaled workload
+// Souls start within 2 units of this point, taken from the hero's place and the surface.
+constexpr Vec2 kSoulCentre{8, 4};
+constexpr float kSoulSpread = 2;
 
-bool gone(const Obj& o) {
-  const GameObject* object = o.get();
-  return object == nullptr || object->destroy_pending();
+bool gone(const GameObject& o) {
+  return o.destroy_pending();
 }
 
 }  // namespace
 
 void bench_workload::start() {
-  level_ = find(objects::kObjLevel);
-  hero_ = find(objects::kHero);
+  // Floats are 64 apart at -1e9: the hero's one more frame since its last hit never adds up.
+  find(objects::kHero)->get<sc_hero>()->delayKebal = -1e9f;
+  find(objects::kTxtDistance)->get<sc_teks_distance>()->waktu_muncul_boss = 0;
+  GameObject& level = object();
+  for (std::size_t i = 1; i < level.child_count(); ++i) fill_chunk(level.child(i));
+  GameObject& first = level.child(0);
+  const Vec3 hero = find(objects::kHero)->position();
+  for (int i = 0; i < souls; ++i) {
+    const float dx = placement_.range_float(-kSoulSpread, kSoulSpread);
+    const float dy = placement_.range_float(-kSoulSpread, kSoulSpread);
+    const Vec3 at{hero.x + kSoulCentre.x + dx, kit::kSurface + kSoulCentre.y + dy, 0};
+    Obj made = create(preSoul, at);
+    made->set_parent(&first);
+    made->get<bench_soul>()->home_offset = at - hero;
+    souls_.push_back(made);
+  }
+  log_line(scene_label + ": " + std::to_string(chunk_count()) + " chunks, " +
+           std::to_string(bear_count()) + " bears, " + std::to_string(bat_count()) + " bats, " +
+           std::to_string(soul_count()) + " souls");
 }
 
 void bench_workload::frame_step() {
-  // Invulnerable as just after a hit: hits are dropped and never stop the level.
-  hero_->get<sc_hero>()->delayKebal = 0;
-  adopt_new_chunks();
-  top_up_souls();
-  if (!logged_) {
-    logged_ = true;
-    log_line(scene_label + ": " + std::to_string(chunk_count()) + " chunks, " +
-             std::to_string(bear_count()) + " bears, " + std::to_string(bat_count()) + " bats, " +
-             std::to_string(soul_count()) + " souls");
+  ++frame_;
+  if (frame_ == kWarmupFrames) {
+    warm_at_ = std::chrono::steady_clock::now();
+    warm_ = world().counts();
   }
+  if (frame_ == kWarmupFrames + kMeasuredFrames) log_counts();
 }
 
-int bench_workload::chunk_count() const {
-  return static_cast<int>(level_->child_count());
-}
-
-// New chunks are appended after the newest one; each is filled once, when it first appears.
-void bench_workload::adopt_new_chunks() {
-  const auto& chunks = level_->children();
-  std::size_t first_new = 0;
-  for (std::size_t i = chunks.size(); i-- > 0;)
-    if (Obj(chunks[i]) == newest_chunk_) {
-      first_new = i + 1;
-      break;
-    }
-  for (std::size_t i = first_new; i < chunks.size(); ++i) fill_chunk(*chunks[i]);
-  if (!chunks.empty()) newest_chunk_ = Obj(chunks.back());
-  prune(bears_);
-  prune(bats_);
+void bench_workload::tanah_tambahan() {
+  GameObject& level = object();
+  fill_chunk(level.child(level.child_count() - 1));
+  // The oldest chunk is leaving: the souls move to the next one, where they are.
+  GameObject& leaving = level.child(0);
+  GameObject& next = level.child(1);
+  for (Obj& soul : souls_)
+    if (soul->parent() == &leaving) soul->set_parent(&next);
 }
 
 void bench_workload::fill_chunk(GameObject& chunk) {
-  int bears = 0, bats = 0;
-  for (GameObject* child : chunk.children()) {
-    if (child->name() == kBear) {
-      bears_.emplace_back(*child);
-      ++bears;
-    } else if (child->name() == kBat) {
-      bats_.emplace_back(*child);
-      ++bats;
-    }
-  }
-  const Vec3 spots[] = {chunk.find_child(objects::kEnemySpot1)->position(),
-                        chunk.find_child(objects::kEnemySpot2)->position(),
-                        chunk.find_child(objects::kEnemySpot3)->position()};
-  auto place = [&](const Template& t, Vec3 at, std::vector<Obj>& into) {
-    Obj made = create(t, at);
-    made->set_parent(&chunk);
-    into.push_back(made);
+  for (GameObject* child : chunk.children())
+    if (child->name() == kBear || child->name() == kBat) world().destroy(*child);
+  const Vec3 origin = chunk.position();
+  auto place = [&](const Template& t, float x, float height) {
+    create(t, origin + Vec3{x, kit::kSurface + height, 0})->set_parent(&chunk);
   };
-  for (; bears < bears_per_chunk; ++bears) place(preBear, spots[bears % 3], bears_);
-  // Rows of bats two units apart from the spots, as the streamer lays them out.
-  for (; bats < bats_per_chunk; ++bats)
-    place(preBat, spots[bats % 3] + Vec3{2.0f * static_cast<float>(bats / 3 % 4), 0, 0}, bats_);
-}
-
-void bench_workload::top_up_souls() {
-  prune(souls_);
-  const Vec3 hero = hero_->position();
-  while (static_cast<int>(souls_.size()) < souls) {
-    const Vec3 at{hero.x + placement_.range_float(3, 14), hero.y + placement_.range_float(0, 4), 0};
-    GameObject* under = nullptr;
-    for (GameObject* chunk : level_->children()) {
-      const float x0 = chunk->position().x;
-      if (at.x >= x0 && at.x < x0 + kChunkLength) under = chunk;
-    }
-    Obj made = create(preSoul, at);
-    made->set_parent(under);
-    souls_.push_back(made);
+  for (int copy = 0; copy < scale; ++copy) {
+    const float shift = kCopyStep * static_cast<float>(copy);
+    for (float x : kBearX) place(preBear, x + shift, 0);
+    for (float height : kBatHeights)
+      for (int column = 0; column < kBatColumns; ++column)
+        place(preBat, 2 + 2 * static_cast<float>(column) + shift, height);
   }
 }
 
-int bench_workload::bears_on_newest_chunk() const {
-  return on_newest_chunk(kBear);
+// Per frame over the measured frames; waiting as the souls' frame steps find it.
+void bench_workload::log_counts() {
+  const double ms =
+      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - warm_at_)
+          .count();
+  const FrameCounts& now = world().counts();
+  const auto text = [](const char* format, double value) {
+    char out[32];
+    std::snprintf(out, sizeof out, format, value);
+    return std::string(out);
+  };
+  const auto per_frame = [&](std::uint64_t from, std::uint64_t to) {
+    return text("%.2f", static_cast<double>(to - from) / kMeasuredFrames);
+  };
+  log_line(scene_label + " per frame: ms_per_frame=" + text("%.4f", ms / kMeasuredFrames) +
+           " routines_started=" + per_frame(warm_.routines_started, now.routines_started) +
+           " routines_resumed=" + per_frame(warm_.routines_resumed, now.routines_resumed) +
+           " routines_waiting=" + std::to_string(world().routines().waiting()) +
+           " contacts_delivered=" + per_frame(warm_.contacts_delivered, now.contacts_delivered) +
+           " bodies_moved=" + per_frame(warm_.bodies_moved, now.bodies_moved) +
+           " soul_contacts=" + std::to_string(soul_contacts()));
 }
 
-int bench_workload::bats_on_newest_chunk() const {
-  return on_newest_chunk(kBat);
+int bench_workload::chunk_count() const {
+  int n = 0;
+  for (const GameObject* chunk : object().children()) n += gone(*chunk) ? 0 : 1;
+  return n;
 }
 
-int bench_workload::on_newest_chunk(std::string_view name) const {
-  const GameObject* chunk = newest_chunk_.get();
-  if (chunk == nullptr) return 0;
-  return static_cast<int>(std::count_if(
-      chunk->children().begin(), chunk->children().end(),
-      [&](const GameObject* child) { return child->name() == name && !child->destroy_pending(); }));
+int bench_workload::count_on_chunks(std::string_view name) const {
+  int n = 0;
+  for (const GameObject* chunk : object().children())
+    for (const GameObject* child : chunk->children())
+      if (!gone(*chunk) && !gone(*child) && child->name() == name) ++n;
+  return n;
 }
 
-int bench_workload::live(const std::vector<Obj>& list) {
-  return static_cast<int>(
-      std::count_if(list.begin(), list.end(), [](const Obj& o) { return !gone(o); }));
+int bench_workload::bear_count() const {
+  return count_on_chunks(kBear);
 }
 
-void bench_workload::prune(std::vector<Obj>& list) {
-  std::erase_if(list, gone);
+int bench_workload::bat_count() const {
+  return count_on_chunks(kBat);
+}
+
+int bench_workload::soul_count() const {
+  int n = 0;
+  for (const Obj& soul : souls_) n += soul.get() != nullptr && !gone(*soul) ? 1 : 0;
+  return n;
+}
+
+int bench_workload::soul_contacts() const {
+  int n = 0;
+  for (const Obj& soul : souls_)
+    if (soul.get() != nullptr) n += soul->get<bench_soul>()->contacts;
+  return n;
 }

@@ -1,54 +1,58 @@
 #pragma once
-// The reference workload of the benchmark scenes, held on top of the real run: every ground
-// chunk carries at least two bears and 22 bats (12 and 132 over six chunks), and the soul
-// pickups in flight are topped up to their number every frame, each placed ahead of the hero
-// on the chunk under it. The hero is kept invulnerable, so that no hit stops the level.
+// The workload of the benchmark scenes, held on the level streamer's object "obj_level" on top of
+// the real run, laid out as the Godot peer benchmark lays out its own: every chunk after the first
+// one carries two bears and 22 bats in two rows, put there as the streamer appends the chunk in
+// place of its own draws, and the souls hover around their anchors, carried by the oldest chunk
+// and handed to the next one before it goes. The hero is invulnerable and the boss never comes.
+// Over the peer's measured frames (after its warm-up), the wall time per frame and the engine's
+// per-frame counts are logged once, at their end, timed from the same point of the frame as the
+// peer times its own.
+#include <chrono>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "platform/frame_counts.h"
 #include "platform/random.h"
 #include "platform/script.h"
 
 class bench_workload : public kilat::Script {
  public:
+  KILAT_MESSAGES(kilat::receive<&bench_workload::tanah_tambahan>("tanah_tambahan"))
+
   static constexpr int kBearsPerChunk = 2;
   static constexpr int kBatsPerChunk = 22;
+  static constexpr int kWarmupFrames = 600;
+  static constexpr int kMeasuredFrames = 3600;
 
-  std::string scene_label;  // names the scene in the log line
-  int souls = 0;            // pickups kept in flight
-  int bears_per_chunk = kBearsPerChunk;
-  int bats_per_chunk = kBatsPerChunk;
+  std::string scene_label;  // names the scene in the log lines
+  int souls = 0;
+  int scale = 1;  // copies of each chunk's bears and bats
   kilat::Template preBear;
   kilat::Template preBat;
   kilat::Template preSoul;
 
   void start() override;
   void frame_step() override;
+  /// Answers the streamer's append, which it follows on the same object: fills the new chunk
+  /// and takes the souls off the chunk that is leaving.
+  void tanah_tambahan();
 
-  /// The workload as it stands: live, not marked for destruction.
+  /// The workload as it stands, not counting what is marked for destruction.
   [[nodiscard]] int chunk_count() const;
-  [[nodiscard]] int bear_count() const { return live(bears_); }
-  [[nodiscard]] int bat_count() const { return live(bats_); }
-  [[nodiscard]] int soul_count() const { return live(souls_); }
-  /// Bears and bats on the chunk appended last.
-  [[nodiscard]] int bears_on_newest_chunk() const;
-  [[nodiscard]] int bats_on_newest_chunk() const;
+  [[nodiscard]] int bear_count() const;
+  [[nodiscard]] int bat_count() const;
+  [[nodiscard]] int soul_count() const;
+  /// Contacts the souls have met.
+  [[nodiscard]] int soul_contacts() const;
 
  private:
-  void adopt_new_chunks();
   void fill_chunk(kilat::GameObject& chunk);
-  void top_up_souls();
-  [[nodiscard]] static int live(const std::vector<kilat::Obj>& list);
-  [[nodiscard]] int on_newest_chunk(std::string_view name) const;
-  static void prune(std::vector<kilat::Obj>& list);
+  void log_counts();
+  [[nodiscard]] int count_on_chunks(std::string_view name) const;
 
-  kilat::Random placement_{20261224};  // its own draws: the game's stay as in a normal run
-  kilat::Obj level_;
-  kilat::Obj hero_;
-  kilat::Obj newest_chunk_;
-  std::vector<kilat::Obj> bears_;
-  std::vector<kilat::Obj> bats_;
+  kilat::Random placement_{12345};  // its own draws: the game's stay as in a normal run
   std::vector<kilat::Obj> souls_;
-  bool logged_ = false;
+  kilat::FrameCounts warm_;
+  std::chrono::steady_clock::time_point warm_at_;
+  int frame_ = 0;
 };

@@ -33,9 +33,7 @@ GameObject& build_hero(World& world, Vec3 at) {
 
   // The same settings as a body made afresh after an air kick, so that jumps stay the same. It
   // rises and falls on its own vertical line: the ground slides under it but never carries it.
-  auto& rb = hero.add<RigidBody>();
-  rb.set_freeze_rotation(true);
-  rb.set_vertical_only(true);
+  sc_hero::set_up_body(hero.add<RigidBody>());
   // Solid colliders on "hero" itself: a round foot that rides over edges, and the chest.
   hero.add<CircleCollider>(0.3f, Vec2{0, 0.3f});
   hero.add<BoxCollider>(Vec2{0.55f, 0.8f}, Vec2{0, 0.95f});
