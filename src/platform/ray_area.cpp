@@ -74,6 +74,24 @@ void RayArea::gather(PhysicsWorld& physics, Vec2 low, Vec2 high, std::uint32_t m
   }
 }
 
+bool RayArea::overlaps_circle(Vec2 centre, float radius) const {
+  b2CircleShape circle;
+  circle.m_p = {centre.x, centre.y};
+  circle.m_radius = std::max(radius, 0.0f);
+  b2Transform origin;
+  origin.SetIdentity();
+  const float x0 = centre.x - circle.m_radius, x1 = centre.x + circle.m_radius;
+  const float y0 = centre.y - circle.m_radius, y1 = centre.y + circle.m_radius;
+  for (const std::vector<Candidate>* list : {&in_tree_, &detached_})
+    for (const Candidate& c : *list) {
+      if (c.x0 > x1 || x0 > c.x1 || c.y0 > y1 || y0 > c.y1) continue;
+      if (b2TestOverlap(&circle, 0, c.fixture->GetShape(), c.child, origin,
+                        PhysicsWorld::transform_of(*c.fixture->GetBody())))
+        return true;
+    }
+  return false;
+}
+
 bool RayArea::raycast(Vec2 origin, Vec2 direction, float distance, RayHit& hit) const {
   const float length = direction.length();
   if (length < 1e-9f || !(distance > 0)) return false;

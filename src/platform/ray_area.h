@@ -1,7 +1,8 @@
 #pragma once
-// Many rays inside one box, as a row of probes along the ground casts them: the colliders that
-// can be hit are gathered once, then each ray is tested against those few instead of walking
-// Box2D's tree again. Its answers are those of PhysicsWorld::raycast, as of the gathering.
+// Many rays or circles inside one box, as a row of probes along the ground casts them: the
+// colliders that can be met are gathered once, then each ray or circle is tested against those
+// few instead of walking Box2D's tree and every collider kept out of it again. Its answers are
+// those of PhysicsWorld::raycast and overlap_circle, as of the gathering.
 #include <cstdint>
 #include <vector>
 
@@ -20,6 +21,8 @@ class RayArea {
   /// As PhysicsWorld::raycast for a ray that stays inside the gathered box; of hits equally
   /// close, which one is given is not fixed.
   bool raycast(Vec2 origin, Vec2 direction, float distance, RayHit& hit) const;
+  /// Whether a gathered collider overlaps the circle, which stays inside the gathered box.
+  [[nodiscard]] bool overlaps_circle(Vec2 centre, float radius) const;
 
  private:
   struct Candidate {

@@ -1,5 +1,7 @@
 #include "screens/sc_tombol_tembus.h"
 
+#include <algorithm>
+
 #include "platform/camera.h"
 #include "platform/physics_layers.h"
 #include "platform/physics_world.h"
@@ -23,13 +25,23 @@ void sc_tombol_tembus::frame_step() {
   if (port.w <= 0 || port.h <= 0) return;
   const Rect seen = cam.view_rect();
   const float per_pixel = seen.w / port.w;
+  // One gathering over the box that holds every control, then a test per control among the
+  // few enemies found there: the bats and bears kept out of Box2D's tree are walked once.
+  lingkaran.clear();
+  Vec2 low{0, 0}, high{0, 0};
   for (UiPadFade* thumb : jempol) {
     const Rect r = UiRect::placement_of(thumb->object(), w, h).bounds();
-    const Vec2 centre{seen.x + (r.x + r.w / 2 - port.x) * per_pixel,
-                      seen.y + (port.y + port.h - (r.y + r.h / 2)) * per_pixel};
-    const bool under =
-        world().physics().overlap_circle(centre, r.w / 2 * per_pixel,
-                                         layer_mask({physics_layers::kEnemy})) != nullptr;
-    thumb->set_dimmed(under);
+    const Circle c{{seen.x + (r.x + r.w / 2 - port.x) * per_pixel,
+                    seen.y + (port.y + port.h - (r.y + r.h / 2)) * per_pixel},
+                   r.w / 2 * per_pixel};
+    const Vec2 lo{c.centre.x - c.radius, c.centre.y - c.radius};
+    const Vec2 hi{c.centre.x + c.radius, c.centre.y + c.radius};
+    low = lingkaran.empty() ? lo : Vec2{std::min(low.x, lo.x), std::min(low.y, lo.y)};
+    high = lingkaran.empty() ? hi : Vec2{std::max(high.x, hi.x), std::max(high.y, hi.y)};
+    lingkaran.push_back(c);
   }
+  if (lingkaran.empty()) return;
+  di_bawah.gather(world().physics(), low, high, layer_mask({physics_layers::kEnemy}));
+  for (std::size_t i = 0; i < jempol.size(); ++i)
+    jempol[i]->set_dimmed(di_bawah.overlaps_circle(lingkaran[i].centre, lingkaran[i].radius));
 }

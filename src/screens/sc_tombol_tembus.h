@@ -1,9 +1,11 @@
 #pragma once
 // The thumb controls grow see-through while a bear, a bat, the boss or its ball is under one, so
-// nothing the player must dodge hides behind them. Each frame asks the physics one small circle
-// per control: what lies in the world under its face.
+// nothing the player must dodge hides behind them. Each frame gathers the enemies in the box that
+// holds the controls once, then tests one small circle per control: what lies under its face.
 #include <vector>
 
+#include "platform/math.h"
+#include "platform/ray_area.h"
 #include "platform/script.h"
 
 namespace kilat {
@@ -16,4 +18,12 @@ class sc_tombol_tembus : public kilat::Script {
   std::vector<kilat::UiPadFade*> jempol;
 
   void frame_step() override;
+
+ private:
+  struct Circle {
+    kilat::Vec2 centre;
+    float radius;
+  };
+  std::vector<Circle> lingkaran;  // each control's face in the world, kept between frames
+  kilat::RayArea di_bawah;        // the enemies gathered under the controls this frame
 };

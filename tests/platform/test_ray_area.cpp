@@ -69,6 +69,28 @@ TEST_F(RayAreaTest, RaysInsideTheAreaHitWhatTheWorldsCastHits) {
   }
 }
 
+// Circles over the whole scene, the detached trigger and the switched-off box included, meet
+// something exactly where the world's own overlap test says they do.
+TEST_F(RayAreaTest, CirclesInsideTheAreaMeetWhatTheWorldsOverlapMeets) {
+  PhysicsWorld& physics = world.physics();
+  for (const std::uint32_t mask : {layer_mask({physics_layers::kGround}), kAllLayers}) {
+    SCOPED_TRACE(mask);
+    RayArea area;
+    area.gather(physics, {-8, -8}, {10, 5}, mask);
+    int met = 0, missed = 0;
+    for (float x = -7.4f; x < 9.5f; x += 0.23f)
+      for (float y = -2.9f; y < 4.5f; y += 0.19f)
+        for (const float radius : {0.05f, 0.3f}) {
+          const bool expected = physics.overlap_circle({x, y}, radius, mask) != nullptr;
+          ASSERT_EQ(area.overlaps_circle({x, y}, radius), expected)
+              << "at " << x << ", " << y << " radius " << radius;
+          ++(expected ? met : missed);
+        }
+    EXPECT_GT(met, 50) << "the grid crosses the shapes";
+    EXPECT_GT(missed, 50) << "and the space between them";
+  }
+}
+
 TEST_F(RayAreaTest, ColliderSeenOnlyThroughTheAreaItWasGatheredIn) {
   RayArea area;
   area.gather(world.physics(), {-8, -8}, {-3, 5}, kAllLayers);
