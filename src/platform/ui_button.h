@@ -17,6 +17,9 @@ class UiButton : public Component {
   /// The screen's main button: Enter (and a pad's A) press it before the focus has been moved,
   /// and the focus starts on it.
   bool is_main = false;
+  /// A main button that spends something: a pad's A, which is also the run's jump and may still
+  /// be pressed as the screen comes up, first shows the focus on it; the next A presses it.
+  bool pad_shows_first = false;
   /// A finger went down on the button.
   std::function<void()> on_press;
   /// The finger that pressed it went up, wherever it is and whatever happened meanwhile.

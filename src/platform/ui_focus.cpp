@@ -43,7 +43,13 @@ void UiFocus::step() {
     // Space also jumps in a run: it presses a button only while the focus shows. A pad has no
     // other button to confirm with, so its A takes the main button as Enter does.
     UiButton* b = focused();
-    if (b == nullptr && (enter || in.last_device() == Device::Pad)) b = main_button();
+    if (b == nullptr && (enter || in.last_device() == Device::Pad)) {
+      b = main_button();
+      if (b != nullptr && !enter && b->pad_shows_first) {
+        focus(b);
+        return;
+      }
+    }
     if (b != nullptr && ui_.reachable(*b)) press(*b);
     return;
   }

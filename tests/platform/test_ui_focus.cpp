@@ -129,6 +129,29 @@ TEST_F(UiFocusTest, MainButtonOfTheTopScreenAnswersEnterAndThePadAtOnce) {
   EXPECT_EQ(take(), (std::vector<std::string>{"no.press", "no.release", "no.click"}));
 }
 
+// A pad's A is also the run's jump: on a main button that spends something, the first A only
+// shows the focus there, and Enter still presses at once.
+TEST_F(UiFocusTest, APadsFirstAOnlyShowsTheFocusOnAMainButtonThatSpends) {
+  buttons["c"]->is_main = true;
+  buttons["c"]->pad_shows_first = true;
+  auto pad_a = [&] {
+    world.input().queue_pad_key(Key::Space, true);
+    world.step(kFrame);
+    world.input().queue_pad_key(Key::Space, false);
+    world.step(kFrame);
+  };
+  pad_a();
+  EXPECT_TRUE(take().empty()) << "not pressed";
+  EXPECT_EQ(focused(), "c") << "shown instead";
+  pad_a();
+  EXPECT_EQ(take(), (std::vector<std::string>{"c.press", "c.release", "c.click"}));
+  pointer(world, 0, PointerPhase::Down, at_reference({20, 20}));
+  pointer(world, 0, PointerPhase::Up, at_reference({20, 20}));
+  world.step(kFrame);
+  key(Key::Return);
+  EXPECT_EQ(take(), (std::vector<std::string>{"c.press", "c.release", "c.click"}));
+}
+
 TEST_F(UiFocusTest, PointerPressHidesTheFocus) {
   key(Key::Tab);
   pointer(world, 0, PointerPhase::Down, at_reference({20, 20}));

@@ -79,9 +79,11 @@ void build_death_screen(World& world) {
   short_of.set_enabled(false);
   screen.txtKurangHati = &short_of;
 
-  choice(world, n(objects::kBtnReviveYes), canvas, {-150, -130}, art::Plaque::Crimson,
-         art::icon_revive(), "Revive", &sc_canvas_death::revive_hero)
-      .is_main = true;
+  UiButton& revive =
+      choice(world, n(objects::kBtnReviveYes), canvas, {-150, -130}, art::Plaque::Crimson,
+             art::icon_revive(), "Revive", &sc_canvas_death::revive_hero);
+  revive.is_main = true;
+  revive.pad_shows_first = true;  // a jump still pressed as the screen opens spends no heart
   choice(world, "btnReviveNo", canvas, {150, -130}, art::Plaque::Indigo, art::icon_give_up(),
          "Give up", &sc_canvas_death::gotoGameOverScene);
 }
