@@ -40,6 +40,19 @@ class UiFocusTest : public ::testing::Test {
     world.input().queue_key(k, false);
     world.step(kFrame);
   }
+  // The pad's A, down for a frame and up for the next.
+  void pad_a() {
+    world.input().queue_pad_key(Key::Space, true);
+    world.step(kFrame);
+    world.input().queue_pad_key(Key::Space, false);
+    world.step(kFrame);
+  }
+  // A click on no button, which hides the focus.
+  void click_away() {
+    pointer(world, 0, PointerPhase::Down, at_reference({20, 20}));
+    pointer(world, 0, PointerPhase::Up, at_reference({20, 20}));
+    world.step(kFrame);
+  }
   std::string focused() {
     const UiButton* b = world.ui().focus().focused();
     for (const auto& [name, button] : buttons)
@@ -105,10 +118,7 @@ TEST_F(UiFocusTest, MainButtonOfTheTopScreenAnswersEnterAndThePadAtOnce) {
   EXPECT_TRUE(take().empty());
   key(Key::Return);
   EXPECT_EQ(take(), (std::vector<std::string>{"c.press", "c.release", "c.click"}));
-  world.input().queue_pad_key(Key::Space, true);
-  world.step(kFrame);
-  world.input().queue_pad_key(Key::Space, false);
-  world.step(kFrame);
+  pad_a();
   EXPECT_EQ(take(), (std::vector<std::string>{"c.press", "c.release", "c.click"}));
   EXPECT_EQ(focused(), "none") << "pressed, not shown";
   key(Key::Tab);
@@ -122,9 +132,7 @@ TEST_F(UiFocusTest, MainButtonOfTheTopScreenAnswersEnterAndThePadAtOnce) {
   watch(make_button(world, dialog, "yes", {540, 300}), "yes");
   watch(make_button(world, dialog, "no", {740, 300}), "no");
   buttons["no"]->is_main = true;
-  pointer(world, 0, PointerPhase::Down, at_reference({20, 20}));
-  pointer(world, 0, PointerPhase::Up, at_reference({20, 20}));
-  world.step(kFrame);
+  click_away();
   key(Key::Return);
   EXPECT_EQ(take(), (std::vector<std::string>{"no.press", "no.release", "no.click"}));
 }
@@ -134,29 +142,19 @@ TEST_F(UiFocusTest, MainButtonOfTheTopScreenAnswersEnterAndThePadAtOnce) {
 TEST_F(UiFocusTest, APadsFirstAOnlyShowsTheFocusOnAMainButtonThatSpends) {
   buttons["c"]->is_main = true;
   buttons["c"]->pad_shows_first = true;
-  auto pad_a = [&] {
-    world.input().queue_pad_key(Key::Space, true);
-    world.step(kFrame);
-    world.input().queue_pad_key(Key::Space, false);
-    world.step(kFrame);
-  };
   pad_a();
   EXPECT_TRUE(take().empty()) << "not pressed";
   EXPECT_EQ(focused(), "c") << "shown instead";
   pad_a();
   EXPECT_EQ(take(), (std::vector<std::string>{"c.press", "c.release", "c.click"}));
-  pointer(world, 0, PointerPhase::Down, at_reference({20, 20}));
-  pointer(world, 0, PointerPhase::Up, at_reference({20, 20}));
-  world.step(kFrame);
+  click_away();
   key(Key::Return);
   EXPECT_EQ(take(), (std::vector<std::string>{"c.press", "c.release", "c.click"}));
 }
 
 TEST_F(UiFocusTest, PointerPressHidesTheFocus) {
   key(Key::Tab);
-  pointer(world, 0, PointerPhase::Down, at_reference({20, 20}));
-  pointer(world, 0, PointerPhase::Up, at_reference({20, 20}));
-  world.step(kFrame);
+  click_away();
   EXPECT_EQ(focused(), "none");
   key(Key::Return);
   EXPECT_TRUE(take().empty());
