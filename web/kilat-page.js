@@ -12,9 +12,27 @@
   function show(id, on) { document.getElementById(id).hidden = !on; }
 
   // The command line comes from the address: kilat.html?args=--autoplay%20--stats%20-
+  // A link from anywhere may only choose how the game plays; options that reset, fake or move
+  // the player's progress or write files are taken only where the page is served from this
+  // machine (the tests and a developer's own server).
+  var fromAnyLink = { '--scene': 1, '--seed': 1, '--fps': 1, '--frames': 1, '--autoplay': 0,
+                      '--stats': 1 };
+  var localHost = ['localhost', '127.0.0.1', '[::1]'].indexOf(location.hostname) >= 0;
   function commandLine() {
-    var args = new URLSearchParams(location.search).get('args');
-    return args ? args.split(' ').filter(function (a) { return a.length > 0; }) : [];
+    var text = new URLSearchParams(location.search).get('args');
+    var args = text ? text.split(' ').filter(function (a) { return a.length > 0; }) : [];
+    if (localHost) return args;
+    var kept = [];
+    for (var i = 0; i < args.length; ++i) {
+      var values = fromAnyLink[args[i]];
+      if (values === undefined) {
+        console.warn('kilat: ' + args[i] + ' is taken from the address only on this machine');
+        return [];
+      }
+      kept.push.apply(kept, args.slice(i, i + 1 + values));
+      i += values;
+    }
+    return kept;
   }
 
   function toggleFullscreen() {

@@ -2,10 +2,13 @@
 // and its benchmark.
 import { chromium } from 'playwright-core';
 
+export const publishedHost = 'kilat.test';
 export const chromiumPath = process.env.CHROMIUM || '/usr/bin/chromium';
 // Software WebGL is all a headless machine has; no sandbox inside CI's containers.
 export const chromiumArgs = ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader',
-                             '--autoplay-policy=no-user-gesture-required'];
+                             '--autoplay-policy=no-user-gesture-required',
+                             // A name that is not this machine's, for the page as published.
+                             `--host-resolver-rules=MAP ${publishedHost} 127.0.0.1`];
 
 export function launch() {
   return chromium.launch({ executablePath: chromiumPath, headless: true, args: chromiumArgs });

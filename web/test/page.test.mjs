@@ -9,6 +9,7 @@ import { join } from 'node:path';
 
 import { serve } from './serve.mjs';
 import { buttonCentre, colourCount, dump, find, findAll, launch, launchKeeping, openGame,
+         publishedHost,
          waitForDump } from './browser.mjs';
 
 const folder = process.argv[2] || 'build-web';
@@ -160,6 +161,20 @@ test('progress survives a reload and a closed browser; a second tab neither writ
     if (context) await context.close();
     await rm(profile, { recursive: true, force: true });
   }
+});
+
+test('a link from elsewhere chooses the scene but cannot reset or fake progress', { timeout: 120000 }, async () => {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  const published = server.url.replace('127.0.0.1', publishedHost);
+  const page = await openGame(context, published, { args: '--scene game_level' });
+  assert.equal((await dump(page)).scene, 'game_level');
+  await page.goto(`${published}?args=--cheat`);
+  await page.waitForFunction(() => window.kilatShownAfterMs !== undefined);
+  const d = await dump(page);
+  assert.equal(d.scene, 'main_menu', 'the whole command line is dropped');
+  assert.equal(d.prefs.total_soul, 0, 'no souls from a link');
+  assert.ok(page.kilatLog.some((l) => l.includes('--cheat is taken from the address only')));
+  await context.close();
 });
 
 test('a hidden tab pauses the run at once, as a lost focus does on the desktop', { timeout: 120000 }, async () => {
