@@ -21,11 +21,7 @@ class BossSoulsTest : public kilat::testing::EnemyRig {
  protected:
   // Flat chunks only, so that the hero runs on without jumping; no bears or bats, no hits.
   void start_flat_run() {
-    start_run();
-    auto& streamer = script<sc_obj_level>(objects::kObjLevel);
-    for (auto& entry : streamer.levelGame) entry = streamer.levelGame.at(0);
-    frames(1);
-    for (Obj enemy : world.find_all_with_tag(tags::kEnemy)) world.destroy(enemy);
+    start_flat_run_without_enemies();
     hero().delayKebal = -1e9f;
   }
   GameObject& summon() {

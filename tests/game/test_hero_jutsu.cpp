@@ -21,6 +21,7 @@
 #include "platform/ui_text.h"
 #include "screens/sc_canvas_death.h"
 #include "screens/sc_kilat_layar.h"
+#include "sign_buttons.h"
 #include "state/keys.h"
 #include "support/run_fixture.h"
 #include "world/sc_level.h"
@@ -55,16 +56,7 @@ class HeroJutsuTest : public kilat::testing::RunFixture {
     ASSERT_TRUE(hero().statLightningJutsu);
     ASSERT_TRUE(panel_shown());
   }
-  /// The sign button that shows the number n.
-  sc_button_jutsu& button_showing(int n) {
-    for (int i = 1; i <= 6; ++i) {
-      GameObject& b = object(objects::btn_jutsu(i));
-      if (b.find_child(objects::kTxtNoJutsu)->get<UiText>()->text == std::to_string(n))
-        return *b.get<sc_button_jutsu>();
-    }
-    ADD_FAILURE() << "no button shows " << n;
-    return *object(objects::btn_jutsu(1)).get<sc_button_jutsu>();
-  }
+  sc_button_jutsu& button_showing(int n) { return kilat::testing::sign_button_showing(world, n); }
 };
 
 // ---------------------------------------------------------------- the charge

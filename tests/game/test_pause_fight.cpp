@@ -12,6 +12,7 @@
 #include "platform/canvas.h"
 #include "platform/ui_text.h"
 #include "screens/sc_pause_gameplay.h"
+#include "sign_buttons.h"
 #include "state/keys.h"
 #include "support/run_fixture.h"
 #include "world/sc_obj_level.h"
@@ -31,11 +32,7 @@ class PauseFightTest : public kilat::testing::RunFixture {
 
   // Flat chunks without bears or bats: only the boss and its balls can hurt the hero.
   void start_flat_run() {
-    start_run();
-    auto& streamer = script<sc_obj_level>(objects::kObjLevel);
-    for (auto& entry : streamer.levelGame) entry = streamer.levelGame.at(0);
-    frames(1);
-    for (Obj enemy : world.find_all_with_tag(tags::kEnemy)) world.destroy(enemy);
+    start_flat_run_without_enemies();
     frames(120);  // the start's invulnerability is over
   }
   sc_boss1& summon() {
@@ -51,15 +48,7 @@ class PauseFightTest : public kilat::testing::RunFixture {
     press(Key::Escape);
     ASSERT_NE(pause().statPauseGame, was);
   }
-  sc_button_jutsu& button_showing(int n) {
-    for (int i = 1; i <= 6; ++i) {
-      GameObject& b = object(objects::btn_jutsu(i));
-      if (b.find_child(objects::kTxtNoJutsu)->get<UiText>()->text == std::to_string(n))
-        return *b.get<sc_button_jutsu>();
-    }
-    ADD_FAILURE() << "no button shows " << n;
-    return *object(objects::btn_jutsu(1)).get<sc_button_jutsu>();
-  }
+  sc_button_jutsu& button_showing(int n) { return kilat::testing::sign_button_showing(world, n); }
 };
 
 // A player who steps away mid-fight used to come back to every ball made meanwhile, fired at

@@ -40,6 +40,17 @@ class UiFocusTest : public ::testing::Test {
     world.input().queue_key(k, false);
     world.step(kFrame);
   }
+  // A dialog over the screen, its shade covering the buttons below, with "yes" and "no".
+  GameObject& open_dialog() {
+    GameObject& dialog = world.create_object("Dialog");
+    dialog.add<Canvas>().sort_order = 10;
+    GameObject& shade = world.create_object("shade", &dialog);
+    shade.add<UiImage>();
+    shade.get<UiRect>()->stretch();
+    watch(make_button(world, dialog, "yes", {540, 300}), "yes");
+    watch(make_button(world, dialog, "no", {740, 300}), "no");
+    return dialog;
+  }
   // The pad's A, down for a frame and up for the next.
   void pad_a() {
     world.input().queue_pad_key(Key::Space, true);
@@ -124,13 +135,7 @@ TEST_F(UiFocusTest, MainButtonOfTheTopScreenAnswersEnterAndThePadAtOnce) {
   key(Key::Tab);
   EXPECT_EQ(focused(), "c") << "the focus starts on the main button";
 
-  GameObject& dialog = world.create_object("Dialog");
-  dialog.add<Canvas>().sort_order = 10;
-  GameObject& shade = world.create_object("shade", &dialog);
-  shade.add<UiImage>();
-  shade.get<UiRect>()->stretch();
-  watch(make_button(world, dialog, "yes", {540, 300}), "yes");
-  watch(make_button(world, dialog, "no", {740, 300}), "no");
+  open_dialog();
   buttons["no"]->is_main = true;
   click_away();
   key(Key::Return);
@@ -175,13 +180,7 @@ TEST_F(UiFocusTest, ButtonsThatCannotBePressedAreSkipped) {
 TEST_F(UiFocusTest, ScreenOnTopKeepsTheFocus) {
   key(Key::Tab);
   ASSERT_EQ(focused(), "a");
-  GameObject& dialog = world.create_object("Dialog");
-  dialog.add<Canvas>().sort_order = 10;
-  GameObject& shade = world.create_object("shade", &dialog);
-  shade.add<UiImage>();
-  shade.get<UiRect>()->stretch();
-  watch(make_button(world, dialog, "yes", {540, 300}), "yes");
-  watch(make_button(world, dialog, "no", {740, 300}), "no");
+  open_dialog();
   world.step(kFrame);
   EXPECT_EQ(focused(), "a") << "shown until a key moves it";
   key(Key::Right);

@@ -13,6 +13,7 @@
 #include "state/names.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
+#include "world/sc_obj_level.h"
 
 namespace kilat::testing {
 
@@ -35,6 +36,14 @@ class RunFixture : public ::testing::Test {
     for (GameObject* chunk : object(objects::kObjLevel).children())
       for (GameObject* child : chunk->children())
         if (child->name() == "bear" || child->name() == "bat") world.destroy(*child);
+  }
+  /// Loads the run on flat chunks only and takes every enemy off them after its first frame.
+  void start_flat_run_without_enemies() {
+    start_run();
+    auto& streamer = script<sc_obj_level>(objects::kObjLevel);
+    for (auto& entry : streamer.levelGame) entry = streamer.levelGame.at(0);
+    frames(1);
+    for (Obj enemy : world.find_all_with_tag(tags::kEnemy)) world.destroy(enemy);
   }
   void frames(int n) {
     for (int i = 0; i < n; ++i) world.step(kFrame);
