@@ -2,7 +2,7 @@
 // starting every frame.
 #include <benchmark/benchmark.h>
 
-#include "platform/script.h"
+#include "platform/core/script.h"
 
 namespace kilat {
 namespace {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/log.h"
-#include "platform/prefs_file.h"
-#include "platform/prefs_store.h"
+#include "platform/os/log.h"
+#include "platform/store/prefs_file.h"
+#include "platform/store/prefs_store.h"
 
 namespace {
 

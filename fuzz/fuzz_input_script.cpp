@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/input_script.h"
+#include "platform/input/input_script.h"
 
 namespace {
 

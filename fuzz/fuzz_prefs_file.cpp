@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/prefs_file.h"
+#include "platform/store/prefs_file.h"
 
 namespace {
 

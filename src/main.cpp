@@ -5,7 +5,7 @@
 #include "assets/sounds.h"
 #include "autoplay/autoplay.h"
 #include "menus/sc_mainmenu.h"
-#include "platform/app.h"
+#include "platform/app/app.h"
 #include "scenes/scenes.h"
 #include "screens/sc_petunjuk.h"
 #include "state/game_keys.h"

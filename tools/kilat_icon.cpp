@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "assets/art_icon.h"
-#include "platform/png_file.h"
+#include "platform/backend/png_file.h"
 
 int main(int argc, char** argv) {
   if (argc < 3) {

@@ -10,7 +10,7 @@ find_package(SDL2_image REQUIRED CONFIG)
 find_package(box2d REQUIRED CONFIG)
 set(KILAT_LIBRARIES SDL2::SDL2-static SDL2_ttf::SDL2_ttf-static SDL2_image::SDL2_image-static
     box2d::box2d)
-# The experimental coroutine header is all this libc++ has (see platform/coroutine.h).
+# The experimental coroutine header is all this libc++ has (see platform/core/coroutine.h).
 add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
   -sEXIT_RUNTIME=0)

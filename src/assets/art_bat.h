@@ -1,6 +1,6 @@
 #pragma once
 // The bat that flies at the hero, facing left.
-#include "platform/animation_clip.h"
+#include "platform/animation/animation_clip.h"
 
 namespace art {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The bear that walks the ground, facing left toward the hero.
-#include "platform/animation_clip.h"
+#include "platform/animation/animation_clip.h"
 
 namespace art {
 

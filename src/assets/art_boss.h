@@ -1,8 +1,8 @@
 #pragma once
 // The flying oni boss, seen from the front, and its electric ball.
-#include "platform/animation_clip.h"
-#include "platform/math.h"
-#include "platform/sprite.h"
+#include "platform/animation/animation_clip.h"
+#include "platform/core/math.h"
+#include "platform/render/sprite.h"
 
 namespace art {
 

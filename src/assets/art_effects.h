@@ -1,8 +1,8 @@
 #pragma once
 // Attacks, hits and pickups. Sizes are at 16 pixels per unit; every pivot is the centre unless a
 // contract says otherwise. Light and fire carry no dark outline; solid things do.
-#include "platform/animation_clip.h"
-#include "platform/sprite.h"
+#include "platform/animation/animation_clip.h"
+#include "platform/render/sprite.h"
 
 namespace art {
 

@@ -2,7 +2,7 @@
 // The hero: a ninja in a dark outfit with a trailing red scarf and a plated headband, facing
 // right. Every clip has frames of 32 x 32 pixels (2 x 2 units at 16 pixels per unit) with the
 // pivot {0.5, 0}: the hero stands about 1.6 units tall with its feet on the bottom centre.
-#include "platform/animation_clip.h"
+#include "platform/animation/animation_clip.h"
 
 namespace art {
 

@@ -8,7 +8,7 @@
 #include "assets/art_hero.h"
 #include "assets/paint.h"
 #include "assets/palette.h"
-#include "platform/pixel_art.h"
+#include "platform/render/pixel_art.h"
 
 namespace art {
 

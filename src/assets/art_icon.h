@@ -3,7 +3,7 @@
 // square of night sky. Drawn once at 32 x 32 pixels; the desktop's sizes are made from that.
 #include <string>
 
-#include "platform/image.h"
+#include "platform/render/image.h"
 
 namespace art {
 

@@ -3,7 +3,7 @@
 // off, rating star, back, close, shop, missions, equipment) and the small icons of the mission
 // kinds and upgrade lines. Each picture is a whole image of its own (raw image widgets take
 // `sprite.image`); sizes are in pixels of art, to be drawn at a whole multiple; pivots centred.
-#include "platform/sprite.h"
+#include "platform/render/sprite.h"
 
 namespace art {
 

@@ -9,7 +9,7 @@
 
 #include "assets/paint.h"
 #include "assets/palette.h"
-#include "platform/random.h"
+#include "platform/core/random.h"
 
 namespace art {
 

@@ -2,7 +2,7 @@
 // The run's closing screens: the death screen's emblem and choices, the game-over screen's blood
 // splashes, ink stroke, record ribbon and buttons. Sizes are in pixels of art; the screens draw
 // them at 3 reference pixels per art pixel. Pivots are the centre.
-#include "platform/sprite.h"
+#include "platform/render/sprite.h"
 
 namespace art {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The test scene's cast: "rockman", a small robot to try movement with, a training bat that
 // homes in on it, and a blob that walks the slopes.
-#include "platform/animation_clip.h"
+#include "platform/animation/animation_clip.h"
 
 namespace art {
 

@@ -5,7 +5,7 @@
 // drawn at a whole multiple. Pivots are the centre; the bars' frames say where their fills go.
 #include <vector>
 
-#include "platform/sprite.h"
+#include "platform/render/sprite.h"
 
 namespace art {
 

@@ -11,7 +11,7 @@
 
 #include "assets/paint.h"
 #include "assets/palette.h"
-#include "platform/pixel_art.h"
+#include "platform/render/pixel_art.h"
 
 namespace art {
 

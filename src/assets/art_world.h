@@ -2,7 +2,7 @@
 // The run's world: ground tiles one unit square, the night backdrop in bands that repeat
 // sideways without a seam, the moon and the drifting pieces of the sky. Ground tiles have the
 // pivot {0, 0} (their lower-left corner), so a tile placed at whole (x, y) fills x..x+1, y..y+1.
-#include "platform/sprite.h"
+#include "platform/render/sprite.h"
 
 namespace art {
 

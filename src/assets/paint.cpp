@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/pixel_art.h"
+#include "platform/render/pixel_art.h"
 
 namespace art {
 

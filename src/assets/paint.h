@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "assets/palette.h"
-#include "platform/animation_clip.h"
-#include "platform/image.h"
-#include "platform/math.h"
-#include "platform/sprite.h"
+#include "platform/animation/animation_clip.h"
+#include "platform/render/image.h"
+#include "platform/core/math.h"
+#include "platform/render/sprite.h"
 
 namespace art {
 

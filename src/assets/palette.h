@@ -6,8 +6,8 @@
 #include <initializer_list>
 #include <utility>
 
-#include "platform/image.h"
-#include "platform/pixel_art.h"
+#include "platform/render/image.h"
+#include "platform/render/pixel_art.h"
 
 namespace art {
 

@@ -8,7 +8,7 @@
 #include <thread>
 
 #include <vector>
-#include "platform/joining_thread.h"
+#include "platform/os/joining_thread.h"
 
 namespace sfx {
 

@@ -5,8 +5,8 @@
 // (named so) join their end to their start without a seam.
 #include <vector>
 
-#include "platform/audio_clip.h"
-#include "platform/joining_thread.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/os/joining_thread.h"
 
 namespace sfx {
 

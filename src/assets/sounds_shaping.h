@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/audio_clip.h"
-#include "platform/synth.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/synth.h"
 
 namespace sounds {
 

@@ -4,17 +4,17 @@
 #include <cmath>
 
 #include "autoplay/ground_view.h"
-#include "platform/ads.h"
-#include "platform/canvas.h"
-#include "platform/game_object.h"
-#include "platform/log.h"
-#include "platform/particle_renderer.h"
-#include "platform/sprite_renderer.h"
-#include "platform/ui_button.h"
-#include "platform/ui_image.h"
-#include "platform/ui_rect.h"
-#include "platform/ui_text.h"
-#include "platform/world_pose.h"
+#include "platform/ads/ads.h"
+#include "platform/ui/canvas.h"
+#include "platform/core/game_object.h"
+#include "platform/os/log.h"
+#include "platform/render/particle_renderer.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/ui/ui_text.h"
+#include "platform/core/world_pose.h"
 #include "state/names.h"
 
 namespace autoplay {

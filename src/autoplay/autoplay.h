@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "autoplay/ground_view.h"
-#include "platform/input.h"
-#include "platform/math.h"
-#include "platform/obj.h"
-#include "platform/world.h"
+#include "platform/input/input.h"
+#include "platform/core/math.h"
+#include "platform/core/obj.h"
+#include "platform/core/world.h"
 
 namespace autoplay {
 

@@ -1,7 +1,7 @@
 #include "autoplay/ground_view.h"
 
-#include "platform/physics_layers.h"
-#include "platform/physics_world.h"
+#include "platform/physics/physics_layers.h"
+#include "platform/physics/physics_world.h"
 
 namespace autoplay {
 

@@ -3,9 +3,9 @@
 // A look gathers the ground's edges over a stretch once; the probes then read only those.
 #include <optional>
 
-#include "platform/math.h"
-#include "platform/ray_area.h"
-#include "platform/world.h"
+#include "platform/core/math.h"
+#include "platform/physics/ray_area.h"
+#include "platform/core/world.h"
 
 namespace autoplay {
 

@@ -1,7 +1,7 @@
 #include "enemies/enemy_kit.h"
 
-#include "platform/prefs_store.h"
-#include "platform/world.h"
+#include "platform/store/prefs_store.h"
+#include "platform/core/world.h"
 #include "state/keys.h"
 #include "state/names.h"
 #include "state/upgrade_levels.h"

@@ -1,9 +1,9 @@
 #pragma once
 // What the bear, the bat and the boss share: the upgrade bonus added to their hit bonuses when
 // they start, and the soul pickups they release when they die.
-#include "platform/math.h"
-#include "platform/obj.h"
-#include "platform/template.h"
+#include "platform/core/math.h"
+#include "platform/core/obj.h"
+#include "platform/core/template.h"
 
 namespace kilat {
 class PrefsStore;

@@ -1,7 +1,7 @@
 #include "enemies/sc_bola_listrik.h"
 
-#include "platform/audio_player.h"
-#include "platform/prefs_store.h"
+#include "platform/audio/audio_player.h"
+#include "platform/store/prefs_store.h"
 #include "state/keys.h"
 #include "state/names.h"
 

@@ -1,9 +1,9 @@
 #pragma once
 // The boss's electric ball: charges for 100 frames at the boss's claw, then flies at 8 units a
 // second toward where the hero was at launch, until it leaves the view.
-#include "platform/audio_clip.h"
-#include "platform/math.h"
-#include "platform/script.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/core/math.h"
+#include "platform/core/script.h"
 
 namespace kilat {
 class AudioPlayer;

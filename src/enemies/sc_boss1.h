@@ -2,10 +2,10 @@
 // The flying boss: glides to the top right of the camera's view and drifts there, fires an
 // electric ball every 300 frames, shows its health on the in-run bar and, killed, explodes for
 // 5 s into 80 to 139 souls and lets the distance counter bring the next one.
-#include "platform/audio_clip.h"
-#include "platform/kept_find.h"
-#include "platform/math.h"
-#include "platform/script.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/core/kept_find.h"
+#include "platform/core/math.h"
+#include "platform/core/script.h"
 #include "state/names.h"
 
 namespace kilat {

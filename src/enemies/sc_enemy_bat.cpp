@@ -2,11 +2,11 @@
 
 #include "enemies/enemy_kit.h"
 #include "hero/sc_hero.h"
-#include "platform/audio_player.h"
-#include "platform/circle_collider.h"
-#include "platform/prefs_store.h"
-#include "platform/reduce_flashing.h"
-#include "platform/sprite_renderer.h"
+#include "platform/audio/audio_player.h"
+#include "platform/physics/circle_collider.h"
+#include "platform/store/prefs_store.h"
+#include "platform/render/reduce_flashing.h"
+#include "platform/render/sprite_renderer.h"
 #include "state/keys.h"
 #include "state/names.h"
 

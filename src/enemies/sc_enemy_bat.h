@@ -1,9 +1,9 @@
 #pragma once
 // The bat: flies straight at the hero from under 7 units and turns to face it; any hit of the
 // hero's kills it, and it vanishes in a puff into 1 to 3 souls.
-#include "platform/audio_clip.h"
-#include "platform/kept_find.h"
-#include "platform/script.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/core/kept_find.h"
+#include "platform/core/script.h"
 #include "state/names.h"
 
 namespace kilat {

@@ -1,9 +1,9 @@
 #pragma once
 // The bear: stands on its chunk, walks at the hero from 7 units, attacks from 3, takes damage by
 // the tag of the attack that touches it and, at no health, dies into 1 to 5 souls.
-#include "platform/audio_clip.h"
-#include "platform/kept_find.h"
-#include "platform/script.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/core/kept_find.h"
+#include "platform/core/script.h"
 #include "state/names.h"
 
 namespace kilat {

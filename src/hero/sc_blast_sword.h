@@ -1,7 +1,7 @@
 #pragma once
 // The blasting sword: a blade of light that flies right at 10 units a second of scaled time,
 // through everything, until it leaves the view.
-#include "platform/script.h"
+#include "platform/core/script.h"
 
 class sc_blast_sword : public kilat::Script {
  public:

@@ -5,12 +5,12 @@
 
 #include "hero/sc_hero.h"
 #include "hero/sc_signs.h"
-#include "platform/animator.h"
-#include "platform/audio_player.h"
-#include "platform/canvas.h"
-#include "platform/prefs_store.h"
-#include "platform/ui_image.h"
-#include "platform/ui_text.h"
+#include "platform/animation/animator.h"
+#include "platform/audio/audio_player.h"
+#include "platform/ui/canvas.h"
+#include "platform/store/prefs_store.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
 #include "state/keys.h"
 #include "state/names.h"
 

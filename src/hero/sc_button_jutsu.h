@@ -1,8 +1,8 @@
 #pragma once
 // One of the six sign buttons: a press with the next number in order goes on (and the sixth casts
 // the thunder a second later); any other press ends the jutsu a second later.
-#include "platform/audio_clip.h"
-#include "platform/script.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/core/script.h"
 
 namespace kilat {
 class AudioPlayer;

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/audio_clip.h"
-#include "platform/script.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/core/script.h"
 
 namespace kilat {
 class Animator;

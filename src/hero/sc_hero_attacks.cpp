@@ -3,11 +3,11 @@
 
 #include <utility>
 
-#include "platform/animator.h"
-#include "platform/audio_player.h"
-#include "platform/log.h"
-#include "platform/particle_renderer.h"
-#include "platform/prefs_store.h"
+#include "platform/animation/animator.h"
+#include "platform/audio/audio_player.h"
+#include "platform/os/log.h"
+#include "platform/render/particle_renderer.h"
+#include "platform/store/prefs_store.h"
 #include "state/keys.h"
 #include "state/names.h"
 #include "state/upgrade_levels.h"

@@ -1,9 +1,9 @@
 // The hero's damage: hits with their stagger and invulnerability, and the death routine.
 #include "hero/sc_hero.h"
-#include "platform/animator.h"
-#include "platform/canvas.h"
-#include "platform/reduce_flashing.h"
-#include "platform/ui_image.h"
+#include "platform/animation/animator.h"
+#include "platform/ui/canvas.h"
+#include "platform/render/reduce_flashing.h"
+#include "platform/ui/ui_image.h"
 #include "screens/sc_canvas_game.h"
 #include "state/names.h"
 

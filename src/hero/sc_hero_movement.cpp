@@ -2,11 +2,11 @@
 #include <cmath>
 
 #include "hero/sc_hero.h"
-#include "platform/animator.h"
-#include "platform/audio_player.h"
-#include "platform/physics_world.h"
-#include "platform/prefs_store.h"
-#include "platform/rigid_body.h"
+#include "platform/animation/animator.h"
+#include "platform/audio/audio_player.h"
+#include "platform/physics/physics_world.h"
+#include "platform/store/prefs_store.h"
+#include "platform/physics/rigid_body.h"
 #include "state/keys.h"
 #include "state/names.h"
 #include "state/upgrade_levels.h"

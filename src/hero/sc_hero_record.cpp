@@ -1,6 +1,6 @@
 // The run's record, written when the run ends.
 #include "hero/sc_hero.h"
-#include "platform/prefs_store.h"
+#include "platform/store/prefs_store.h"
 #include "state/keys.h"
 #include "state/names.h"
 #include "world/sc_teks_distance.h"

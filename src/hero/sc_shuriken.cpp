@@ -1,7 +1,7 @@
 #include "hero/sc_shuriken.h"
 
-#include "platform/prefs_store.h"
-#include "platform/trail_renderer.h"
+#include "platform/store/prefs_store.h"
+#include "platform/render/trail_renderer.h"
 #include "state/keys.h"
 #include "state/names.h"
 #include "state/upgrade_levels.h"

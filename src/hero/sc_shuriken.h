@@ -2,7 +2,7 @@
 // A thrown shuriken, on the child of its root: it moves the root right by a tenth of a unit every
 // frame, grows and trails by the shuriken's level, and goes, root and all, when it hits ground, a
 // level piece or an enemy, or leaves the view.
-#include "platform/script.h"
+#include "platform/core/script.h"
 
 namespace kilat {
 class TrailRenderer;

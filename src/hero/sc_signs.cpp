@@ -3,9 +3,9 @@
 #include <string>
 
 #include "hero/sc_hero.h"
-#include "platform/canvas.h"
-#include "platform/ui_image.h"
-#include "platform/ui_text.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
 #include "state/names.h"
 
 using namespace kilat;

@@ -4,8 +4,8 @@
 // with its bar; when the time is up it cancels the jutsu and ends it a second later.
 #include <vector>
 
-#include "platform/script.h"
-#include "platform/sprite.h"
+#include "platform/core/script.h"
+#include "platform/render/sprite.h"
 
 class sc_signs : public kilat::Script {
  public:

@@ -1,6 +1,6 @@
 #include "hero/sc_slash_sword.h"
 
-#include "platform/animator.h"
+#include "platform/animation/animator.h"
 #include "state/names.h"
 
 using namespace kilat;

@@ -1,6 +1,6 @@
 #pragma once
 // A sword slash: it lives exactly as long as its animation plays "slash_sword".
-#include "platform/script.h"
+#include "platform/core/script.h"
 
 namespace kilat {
 class Animator;

@@ -3,10 +3,10 @@
 #include <SDL.h>
 
 #include "menus/sc_backmenu.h"
-#include "platform/key_bindings.h"
-#include "platform/prefs_store.h"
-#include "platform/reduce_flashing.h"
-#include "platform/ui_text.h"
+#include "platform/input/key_bindings.h"
+#include "platform/store/prefs_store.h"
+#include "platform/render/reduce_flashing.h"
+#include "platform/ui/ui_text.h"
 
 using namespace kilat;
 

@@ -6,7 +6,7 @@
 // returns to the equipment screen, where the controls screen is opened.
 #include <string>
 
-#include "platform/script.h"
+#include "platform/core/script.h"
 
 namespace kilat {
 class UiText;

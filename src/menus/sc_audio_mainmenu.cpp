@@ -1,7 +1,7 @@
 #include "menus/sc_audio_mainmenu.h"
 
-#include "platform/audio_player.h"
-#include "platform/prefs_store.h"
+#include "platform/audio/audio_player.h"
+#include "platform/store/prefs_store.h"
 #include "state/keys.h"
 
 using namespace kilat;

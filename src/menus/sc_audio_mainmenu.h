@@ -3,8 +3,8 @@
 // between the main menu, the shop, the missions and the equipment screen. The copy that a freshly
 // loaded main menu brings removes itself while an older player lives; the main menu destroys the
 // player before a run.
-#include "platform/audio_clip.h"
-#include "platform/script.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/core/script.h"
 
 namespace kilat {
 class AudioPlayer;

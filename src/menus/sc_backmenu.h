@@ -2,8 +2,8 @@
 // The back button of the menu screens without a close handler of their own: a close sound, then
 // the main menu (or the screen it is given) half a second later. Pressed once: a second press
 // in the wait starts no second load.
-#include "platform/audio_clip.h"
-#include "platform/script.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/core/script.h"
 #include "state/names.h"
 
 namespace kilat {

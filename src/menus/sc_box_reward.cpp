@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "platform/prefs_store.h"
-#include "platform/ui_image.h"
-#include "platform/ui_text.h"
+#include "platform/store/prefs_store.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
 #include "state/keys.h"
 #include "state/names.h"
 

@@ -3,7 +3,7 @@
 // its target, and either the claim button (target reached, not paid yet) or the completed mark.
 #include <string>
 
-#include "platform/script.h"
+#include "platform/core/script.h"
 
 namespace kilat {
 class PrefsStore;

@@ -3,10 +3,10 @@
 #include <charconv>
 
 #include "menus/sc_box_reward.h"
-#include "platform/audio_player.h"
-#include "platform/prefs_store.h"
-#include "platform/ui_image.h"
-#include "platform/ui_text.h"
+#include "platform/audio/audio_player.h"
+#include "platform/store/prefs_store.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
 #include "state/keys.h"
 #include "state/names.h"
 

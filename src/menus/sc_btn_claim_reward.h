@@ -1,8 +1,8 @@
 #pragma once
 // A mission box's claim button: pays the box's crystals, marks the mission claimed and hides
 // itself, so a reward is paid once.
-#include "platform/audio_clip.h"
-#include "platform/script.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/core/script.h"
 
 namespace kilat {
 class AudioPlayer;

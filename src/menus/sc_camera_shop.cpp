@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/camera.h"
-#include "platform/sdl_graphics.h"
-#include "platform/ui_system.h"
+#include "platform/render/camera.h"
+#include "platform/backend/sdl_graphics.h"
+#include "platform/ui/ui_system.h"
 
 using namespace kilat;
 

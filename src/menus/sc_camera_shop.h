@@ -1,8 +1,8 @@
 #pragma once
 // The shop's camera: its view fits a centred 16:9 area of the screen, with equal bars above and
 // below on a narrower screen and left and right on a wider one.
-#include "platform/math.h"
-#include "platform/script.h"
+#include "platform/core/math.h"
+#include "platform/core/script.h"
 
 class sc_camera_shop : public kilat::Script {
  public:

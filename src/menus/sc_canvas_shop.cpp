@@ -5,13 +5,13 @@
 #include <limits>
 #include <span>
 
-#include "platform/audio_player.h"
-#include "platform/game_object.h"
-#include "platform/prefs_store.h"
-#include "platform/tween.h"
-#include "platform/ui_button.h"
-#include "platform/ui_image.h"
-#include "platform/ui_text.h"
+#include "platform/audio/audio_player.h"
+#include "platform/core/game_object.h"
+#include "platform/store/prefs_store.h"
+#include "platform/animation/tween.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
 #include "state/keys.h"
 #include "state/names.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/audio_clip.h"
-#include "platform/script.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/core/script.h"
 
 namespace kilat {
 class AudioPlayer;

@@ -1,8 +1,8 @@
 #include "menus/sc_crystalinfo_mission.h"
 
-#include "platform/audio_player.h"
-#include "platform/prefs_store.h"
-#include "platform/ui_text.h"
+#include "platform/audio/audio_player.h"
+#include "platform/store/prefs_store.h"
+#include "platform/ui/ui_text.h"
 #include "state/keys.h"
 #include "state/names.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // The mission screen's totals on "txtCrystal": crystals and souls, the crystal total refreshed
 // after each claim; it also closes the screen, by its close button or the back key.
-#include "platform/audio_clip.h"
-#include "platform/script.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/core/script.h"
 
 namespace kilat {
 class AudioPlayer;

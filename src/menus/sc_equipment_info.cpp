@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "menus/sc_backmenu.h"
-#include "platform/prefs_store.h"
-#include "platform/ui_image.h"
-#include "platform/ui_text.h"
+#include "platform/store/prefs_store.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
 #include "state/keys.h"
 #include "state/upgrade_levels.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/script.h"
+#include "platform/core/script.h"
 
 class sc_equipment_info : public kilat::Script {
  public:

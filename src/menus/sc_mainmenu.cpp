@@ -2,13 +2,13 @@
 
 #include <span>
 
-#include "platform/audio_player.h"
-#include "platform/canvas.h"
-#include "platform/prefs_store.h"
-#include "platform/tween.h"
-#include "platform/ui_image.h"
-#include "platform/ui_raw_image.h"
-#include "platform/ui_text.h"
+#include "platform/audio/audio_player.h"
+#include "platform/ui/canvas.h"
+#include "platform/store/prefs_store.h"
+#include "platform/animation/tween.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_raw_image.h"
+#include "platform/ui/ui_text.h"
 #include "state/keys.h"
 #include "state/names.h"
 

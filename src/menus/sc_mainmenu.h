@@ -2,9 +2,9 @@
 // The main menu: the first-run setup of the stored keys at every start, the title and buttons
 // growing in, the farthest distance, the sound and music switches behind the gear, the way to
 // the run, the shop, the missions and the equipment screen, the store page and the quit dialog.
-#include "platform/audio_clip.h"
-#include "platform/script.h"
-#include "platform/sprite.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/core/script.h"
+#include "platform/render/sprite.h"
 
 namespace kilat {
 class AudioPlayer;

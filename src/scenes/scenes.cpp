@@ -1,6 +1,6 @@
 #include "scenes/scenes.h"
 
-#include "platform/world.h"
+#include "platform/core/world.h"
 #include "scenes/bench/bench_scenes.h"
 #include "scenes/menus/controls_menu.h"
 #include "scenes/menus/equipment_menu.h"

@@ -4,8 +4,8 @@
 // send "destroy_interstitial" before they leave; the screen never waits for the advertisement.
 #include <memory>
 
-#include "platform/interstitial_ad.h"
-#include "platform/script.h"
+#include "platform/ads/interstitial_ad.h"
+#include "platform/core/script.h"
 
 class sc_ads_gameover : public kilat::Script {
  public:

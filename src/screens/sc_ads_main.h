@@ -5,8 +5,8 @@
 // banner goes with this script, so it never shows outside the main menu.
 #include <memory>
 
-#include "platform/banner_ad.h"
-#include "platform/script.h"
+#include "platform/ads/banner_ad.h"
+#include "platform/core/script.h"
 
 class sc_ads_main : public kilat::Script {
  public:

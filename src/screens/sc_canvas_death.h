@@ -3,8 +3,8 @@
 // Resurrection Hearts at a price that doubles with every revive of the run, or ends the run.
 #include <cstdint>
 
-#include "platform/audio_clip.h"
-#include "platform/script.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/core/script.h"
 
 namespace kilat {
 class Animator;

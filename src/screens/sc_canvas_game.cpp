@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "hero/sc_hero.h"
-#include "platform/prefs_store.h"
-#include "platform/sprite_renderer.h"
-#include "platform/ui_image.h"
-#include "platform/ui_raw_image.h"
-#include "platform/ui_text.h"
+#include "platform/store/prefs_store.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_raw_image.h"
+#include "platform/ui/ui_text.h"
 #include "state/keys.h"
 #include "state/names.h"
 #include "state/upgrade_levels.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The in-run display on "Canvas": the potion and bubble items with their stocks, the bubble
 // shield's 15 seconds, and the kick control shown by the kick upgrade.
-#include "platform/script.h"
+#include "platform/core/script.h"
 
 class sc_canvas_game : public kilat::Script {
  public:

@@ -5,8 +5,8 @@
 // chosen, nothing else is taken during its wait.
 #include <vector>
 
-#include "platform/audio_clip.h"
-#include "platform/script.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/core/script.h"
 
 namespace kilat {
 class AudioPlayer;

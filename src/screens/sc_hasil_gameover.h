@@ -2,7 +2,7 @@
 // The game-over screen's account of the run just ended, from the record that the run has just
 // stored: its distance, the farthest distance, the souls owned with those the run collected, and a
 // mark for a new record.
-#include "platform/script.h"
+#include "platform/core/script.h"
 
 namespace kilat {
 class UiImage;

@@ -1,7 +1,7 @@
 #include "screens/sc_kilat_layar.h"
 
-#include "platform/reduce_flashing.h"
-#include "platform/ui_image.h"
+#include "platform/render/reduce_flashing.h"
+#include "platform/ui/ui_image.h"
 
 using namespace kilat;
 

@@ -3,7 +3,7 @@
 // in 0.15 s of real time, so that a pause at the moment of a strike cannot hold the screen bright.
 #include <string_view>
 
-#include "platform/script.h"
+#include "platform/core/script.h"
 
 namespace kilat {
 class UiImage;

@@ -2,7 +2,7 @@
 // The pause screen on "Canvas_pause": the back key or the pause and resume buttons stop and
 // restart the game's time, and losing the window pauses a running game; its menu button leaves
 // for the main menu.
-#include "platform/script.h"
+#include "platform/core/script.h"
 
 class sc_pause_gameplay : public kilat::Script {
  public:

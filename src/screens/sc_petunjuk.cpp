@@ -1,9 +1,9 @@
 #include "screens/sc_petunjuk.h"
 
 #include "hero/sc_hero.h"
-#include "platform/key_bindings.h"
-#include "platform/prefs_store.h"
-#include "platform/ui_text.h"
+#include "platform/input/key_bindings.h"
+#include "platform/store/prefs_store.h"
+#include "platform/ui/ui_text.h"
 #include "state/names.h"
 
 using namespace kilat;

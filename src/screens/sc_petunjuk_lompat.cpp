@@ -1,12 +1,12 @@
 #include "screens/sc_petunjuk_lompat.h"
 
 #include "hero/sc_hero.h"
-#include "platform/camera.h"
-#include "platform/key_bindings.h"
-#include "platform/physics_layers.h"
-#include "platform/physics_world.h"
-#include "platform/prefs_store.h"
-#include "platform/ui_text.h"
+#include "platform/render/camera.h"
+#include "platform/input/key_bindings.h"
+#include "platform/physics/physics_layers.h"
+#include "platform/physics/physics_world.h"
+#include "platform/store/prefs_store.h"
+#include "platform/ui/ui_text.h"
 #include "state/keys.h"
 #include "state/names.h"
 

@@ -1,6 +1,6 @@
 #include "screens/sc_soul_terbang.h"
 
-#include "platform/game_object.h"
+#include "platform/core/game_object.h"
 #include "screens/soul_flights.h"
 #include "state/names.h"
 

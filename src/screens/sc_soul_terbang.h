@@ -1,7 +1,7 @@
 #pragma once
 // Beside the soul counter on "txtSoul": every soul it counts also flies from the hero to the
 // counter's icon on the screen, and each arrival gives the icon and the number a little pop.
-#include "platform/script.h"
+#include "platform/core/script.h"
 
 namespace kilat {
 class GameObject;

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "platform/camera.h"
-#include "platform/physics_layers.h"
-#include "platform/physics_world.h"
-#include "platform/sdl_graphics.h"
-#include "platform/ui_pad_fade.h"
-#include "platform/ui_rect.h"
-#include "platform/ui_system.h"
+#include "platform/render/camera.h"
+#include "platform/physics/physics_layers.h"
+#include "platform/physics/physics_world.h"
+#include "platform/backend/sdl_graphics.h"
+#include "platform/ui/ui_pad_fade.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/ui/ui_system.h"
 
 using namespace kilat;
 

@@ -4,9 +4,9 @@
 // holds the controls once, then tests one small circle per control: what lies under its face.
 #include <vector>
 
-#include "platform/math.h"
-#include "platform/ray_area.h"
-#include "platform/script.h"
+#include "platform/core/math.h"
+#include "platform/physics/ray_area.h"
+#include "platform/core/script.h"
 
 namespace kilat {
 class UiPadFade;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/camera.h"
-#include "platform/game_object.h"
-#include "platform/ui_rect.h"
-#include "platform/world.h"
+#include "platform/render/camera.h"
+#include "platform/core/game_object.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/core/world.h"
 
 using namespace kilat;
 

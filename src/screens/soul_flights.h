@@ -4,8 +4,8 @@
 // hundred souls make no objects and allocate nothing.
 #include <array>
 
-#include "platform/sprite.h"
-#include "platform/ui_widget.h"
+#include "platform/render/sprite.h"
+#include "platform/ui/ui_widget.h"
 
 namespace kilat {
 class GameObject;

@@ -1,6 +1,6 @@
 #include "state/keys.h"
 
-#include "platform/prefs_store.h"
+#include "platform/store/prefs_store.h"
 
 namespace keys {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/prefs_store.h"
+#include "platform/store/prefs_store.h"
 #include "state/keys.h"
 
 namespace keys {

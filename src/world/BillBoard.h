@@ -1,6 +1,6 @@
 #pragma once
 // Turns its object the way the main camera faces.
-#include "platform/script.h"
+#include "platform/core/script.h"
 
 class BillBoard : public kilat::Script {
  public:

@@ -1,7 +1,7 @@
 #include "world/Sc_bggame.h"
 
 #include "hero/sc_hero.h"
-#include "platform/sprite_renderer.h"
+#include "platform/render/sprite_renderer.h"
 #include "state/names.h"
 
 using namespace kilat;

@@ -1,8 +1,8 @@
 #pragma once
 // The scrolling backdrop: its texture slides left inside its own surface while the hero lives
 // and no jutsu runs.
-#include "platform/kept_find.h"
-#include "platform/script.h"
+#include "platform/core/kept_find.h"
+#include "platform/core/script.h"
 #include "state/names.h"
 
 class Sc_bggame : public kilat::Script {

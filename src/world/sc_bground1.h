@@ -1,8 +1,8 @@
 #pragma once
 // A drifting backdrop piece: drifts left at 1 unit per second while the hero lives and no jutsu
 // runs; it is never wrapped or removed.
-#include "platform/kept_find.h"
-#include "platform/script.h"
+#include "platform/core/kept_find.h"
+#include "platform/core/script.h"
 #include "state/names.h"
 
 class sc_bground1 : public kilat::Script {

@@ -2,8 +2,8 @@
 // The game camera: follows the hero 3 units to its right, follows its height only inside the
 // band 0.5 to 2 and never below 0, keeps the moon in its place on the screen, and plays the
 // run's music.
-#include "platform/audio_clip.h"
-#include "platform/script.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/core/script.h"
 
 namespace kilat {
 class AudioPlayer;

@@ -1,7 +1,7 @@
 #pragma once
 // A ground chunk: scrolls by its speed while the level runs, and swaps itself for a new chunk
 // once its end has left the view.
-#include "platform/script.h"
+#include "platform/core/script.h"
 
 class sc_hero;
 

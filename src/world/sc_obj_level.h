@@ -4,7 +4,7 @@
 // bats on every new chunk, and sets the scroll speed of all chunks at once.
 #include <vector>
 
-#include "platform/script.h"
+#include "platform/core/script.h"
 
 class sc_teks_distance;
 

@@ -1,9 +1,9 @@
 #pragma once
 // A soul pickup: rests 0.8 s, then flies at the hero at 8 units per second and, touching the
 // object "hero", adds a soul and vanishes.
-#include "platform/audio_clip.h"
-#include "platform/kept_find.h"
-#include "platform/script.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/core/kept_find.h"
+#include "platform/core/script.h"
 #include "state/names.h"
 
 namespace kilat {

@@ -1,8 +1,8 @@
 #include "world/sc_teks_distance.h"
 
 #include "hero/sc_hero.h"
-#include "platform/prefs_store.h"
-#include "platform/ui_text.h"
+#include "platform/store/prefs_store.h"
+#include "platform/ui/ui_text.h"
 #include "screens/sc_pause_gameplay.h"
 #include "state/names.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The distance counter on "txtDistance": one metre every 13 counted frames, shown as "N m";
 // every 120 metres it summons the boss, if none is alive.
-#include "platform/script.h"
+#include "platform/core/script.h"
 
 namespace kilat {
 class UiText;

@@ -1,7 +1,7 @@
 #include "world/sc_teks_soul.h"
 
-#include "platform/prefs_store.h"
-#include "platform/ui_text.h"
+#include "platform/store/prefs_store.h"
+#include "platform/ui/ui_text.h"
 
 using namespace kilat;
 

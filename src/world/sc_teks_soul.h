@@ -1,6 +1,6 @@
 #pragma once
 // The soul counter on "txtSoul": the souls collected in this run, shown as a bare number.
-#include "platform/script.h"
+#include "platform/core/script.h"
 
 namespace kilat {
 class UiText;

@@ -6,8 +6,8 @@
 
 #include "autoplay/autoplay.h"
 #include "hero/sc_hero.h"
-#include "platform/ads.h"
-#include "platform/canvas.h"
+#include "platform/ads/ads.h"
+#include "platform/ui/canvas.h"
 #include "support/run_fixture.h"
 #include "world/sc_obj_level.h"
 #include "world/sc_teks_distance.h"

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/world.h"
+#include "platform/core/world.h"
 #include "scenes/run/chunks.h"
 #include "state/names.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // A clip whose frames are told apart by their source rectangle's x: mark, mark + 1, ...
-#include "platform/animation_clip.h"
+#include "platform/animation/animation_clip.h"
 
 namespace kilat::testing {
 

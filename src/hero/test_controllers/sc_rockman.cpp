@@ -1,8 +1,8 @@
 #include "hero/test_controllers/sc_rockman.h"
 
-#include "platform/animator.h"
-#include "platform/physics_world.h"
-#include "platform/rigid_body.h"
+#include "platform/animation/animator.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigid_body.h"
 #include "state/names.h"
 
 using namespace kilat;

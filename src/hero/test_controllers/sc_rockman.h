@@ -3,7 +3,7 @@
 // test (so it can climb the air), and tells its animation when it stands on the ground.
 #include <cstdint>
 
-#include "platform/script.h"
+#include "platform/core/script.h"
 
 namespace kilat {
 class Animator;

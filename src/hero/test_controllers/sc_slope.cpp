@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "platform/physics_world.h"
-#include "platform/rigid_body.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigid_body.h"
 #include "state/names.h"
 
 using namespace kilat;

@@ -3,7 +3,7 @@
 // slopes of both directions.
 #include <cstdint>
 
-#include "platform/script.h"
+#include "platform/core/script.h"
 
 class sc_slope : public kilat::Script {
  public:

@@ -1,9 +1,9 @@
 #include "scenes/bench/bench_scenes.h"
 
 #include "assets/art_effects.h"
-#include "platform/circle_collider.h"
-#include "platform/physics_layers.h"
-#include "platform/sprite_renderer.h"
+#include "platform/physics/circle_collider.h"
+#include "platform/physics/physics_layers.h"
+#include "platform/render/sprite_renderer.h"
 #include "scenes/bench/bench_soul.h"
 #include "scenes/bench/bench_workload.h"
 #include "scenes/run/bat.h"

@@ -5,7 +5,7 @@
 // benchmarks do.
 #include <string_view>
 
-#include "platform/world.h"
+#include "platform/core/world.h"
 
 namespace kit {
 

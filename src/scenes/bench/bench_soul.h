@@ -2,8 +2,8 @@
 // A soul of the benchmark workload: every frame it starts a routine that waits just past 0.8 s
 // and then flies it 8 units per second toward its anchor, the hero's place plus its own offset
 // from the hero, so it hovers near the hero without ever being collected. It makes no sound.
-#include "platform/kept_find.h"
-#include "platform/script.h"
+#include "platform/core/kept_find.h"
+#include "platform/core/script.h"
 #include "state/names.h"
 
 class bench_soul : public kilat::Script {

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "hero/sc_hero.h"
-#include "platform/log.h"
+#include "platform/os/log.h"
 #include "scenes/bench/bench_soul.h"
 #include "scenes/run/chunks.h"
 #include "state/names.h"

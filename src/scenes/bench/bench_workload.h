@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/frame_counts.h"
-#include "platform/random.h"
-#include "platform/script.h"
+#include "platform/core/frame_counts.h"
+#include "platform/core/random.h"
+#include "platform/core/script.h"
 
 class bench_workload : public kilat::Script {
  public:

@@ -1,7 +1,7 @@
 #include "scenes/kit/backdrop.h"
 
 #include "assets/art_world.h"
-#include "platform/sprite_renderer.h"
+#include "platform/render/sprite_renderer.h"
 #include "scenes/kit/scene_kit.h"
 
 using namespace kilat;

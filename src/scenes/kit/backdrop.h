@@ -1,7 +1,7 @@
 #pragma once
 // The night backdrop: sky, far mountains and near forest in bands, and the moon.
-#include "platform/game_object.h"
-#include "platform/world.h"
+#include "platform/core/game_object.h"
+#include "platform/core/world.h"
 
 namespace kit {
 

@@ -1,8 +1,8 @@
 #include "scenes/kit/save_notice.h"
 
-#include "platform/canvas.h"
-#include "platform/save_notice.h"
-#include "platform/ui_text.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/save_notice.h"
+#include "platform/ui/ui_text.h"
 #include "scenes/kit/scene_kit.h"
 
 namespace kit {

@@ -1,6 +1,6 @@
 #pragma once
 // The notice that progress cannot be saved, for any scene: hidden unless the store says so.
-#include "platform/world.h"
+#include "platform/core/world.h"
 
 namespace kit {
 

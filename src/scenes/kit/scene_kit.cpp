@@ -1,11 +1,11 @@
 #include "scenes/kit/scene_kit.h"
 
-#include "platform/canvas.h"
-#include "platform/sprite_renderer.h"
-#include "platform/ui_button.h"
-#include "platform/ui_image.h"
-#include "platform/ui_rect.h"
-#include "platform/ui_text.h"
+#include "platform/ui/canvas.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_rect.h"
+#include "platform/ui/ui_text.h"
 
 using namespace kilat;
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/game_object.h"
-#include "platform/sprite.h"
-#include "platform/world.h"
+#include "platform/core/game_object.h"
+#include "platform/render/sprite.h"
+#include "platform/core/world.h"
 
 namespace kilat {
 class UiButton;

@@ -3,9 +3,9 @@
 #include "assets/art_ui.h"
 #include "menus/sc_atur_kontrol.h"
 #include "menus/sc_backmenu.h"
-#include "platform/key_bindings.h"
-#include "platform/ui_button.h"
-#include "platform/ui_text.h"
+#include "platform/input/key_bindings.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_text.h"
 #include "scenes/menus/menu_kit.h"
 
 using namespace kilat;

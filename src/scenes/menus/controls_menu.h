@@ -2,7 +2,7 @@
 // "controls_menu": the controls screen, reached from the main menu's settings.
 #include <string_view>
 
-#include "platform/world.h"
+#include "platform/core/world.h"
 
 namespace kit {
 

@@ -5,9 +5,9 @@
 #include "assets/art_menus.h"
 #include "assets/art_ui.h"
 #include "menus/sc_equipment_info.h"
-#include "platform/ui_button.h"
-#include "platform/ui_image.h"
-#include "platform/ui_text.h"
+#include "platform/ui/ui_button.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
 #include "scenes/menus/menu_kit.h"
 
 using namespace kilat;

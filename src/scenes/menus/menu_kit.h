@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/world.h"
+#include "platform/core/world.h"
 #include "scenes/kit/scene_kit.h"
 
 namespace kit {

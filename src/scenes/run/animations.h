@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-#include "platform/animator_controller.h"
+#include "platform/animation/animator_controller.h"
 
 namespace kit {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The hero's attack objects: the shuriken, the sword slash, the blasting sword and the jutsu's
 // thunder strike. Each carries the attack tag that the enemies read in their own contacts.
-#include "platform/template.h"
+#include "platform/core/template.h"
 
 namespace kit {
 

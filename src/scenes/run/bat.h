@@ -1,7 +1,7 @@
 #pragma once
 // The bat's template, with its puff: script in enemies/sc_enemy_bat, art in assets/art_bat,
 // sounds in assets/sounds_bat.
-#include "platform/template.h"
+#include "platform/core/template.h"
 
 namespace kit {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The bear's template, with its blood effect: script in enemies/sc_enemy_bear, art in
 // assets/art_bear, sounds in assets/sounds_bear.
-#include "platform/template.h"
+#include "platform/core/template.h"
 
 namespace kit {
 

@@ -2,7 +2,7 @@
 // The boss's template with its explosion, and the electric ball it fires: scripts in
 // enemies/sc_boss1 and enemies/sc_bola_listrik, art in assets/art_boss, sounds in
 // assets/sounds_boss.
-#include "platform/template.h"
+#include "platform/core/template.h"
 
 namespace kit {
 

@@ -1,6 +1,6 @@
 #include "scenes/run/chunks.h"
 
-#include "platform/sprite_renderer.h"
+#include "platform/render/sprite_renderer.h"
 #include "state/names.h"
 #include "world/sc_level.h"
 #include "world/sc_level_end.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/template.h"
+#include "platform/core/template.h"
 #include "scenes/run/ground.h"
 
 namespace kit {

@@ -1,7 +1,7 @@
 #pragma once
 // The death screen of the run: "Canvas_death" with its price line, heart stock, and the revive
 // and give-up buttons, hidden until the hero's death routine shows it.
-#include "platform/world.h"
+#include "platform/core/world.h"
 
 namespace kit {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The scene "game_level": the run.
-#include "platform/world.h"
+#include "platform/core/world.h"
 
 namespace kit {
 

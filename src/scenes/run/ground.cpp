@@ -5,10 +5,10 @@
 #include <string>
 
 #include "assets/art_world.h"
-#include "platform/edge_collider.h"
-#include "platform/physics_layers.h"
-#include "platform/pixel_art.h"
-#include "platform/sprite_renderer.h"
+#include "platform/physics/edge_collider.h"
+#include "platform/physics/physics_layers.h"
+#include "platform/render/pixel_art.h"
+#include "platform/render/sprite_renderer.h"
 #include "state/names.h"
 
 using namespace kilat;

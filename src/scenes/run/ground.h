@@ -3,9 +3,9 @@
 // into one picture per stretch, with an edge collider round its top and sides.
 #include <vector>
 
-#include "platform/game_object.h"
-#include "platform/math.h"
-#include "platform/world.h"
+#include "platform/core/game_object.h"
+#include "platform/core/math.h"
+#include "platform/core/world.h"
 
 namespace kit {
 

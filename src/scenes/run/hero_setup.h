@@ -1,7 +1,7 @@
 #pragma once
 // The hero of the run: its object with body, colliders, feet point, animation, sounds, the
 // charge effects, and the slash effect "slash".
-#include "platform/world.h"
+#include "platform/core/world.h"
 
 namespace kit {
 

@@ -1,9 +1,9 @@
 #include "scenes/run/hud_effects.h"
 
 #include "assets/art_ui.h"
-#include "platform/game_object.h"
-#include "platform/ui_image.h"
-#include "platform/ui_rect.h"
+#include "platform/core/game_object.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_rect.h"
 #include "scenes/kit/scene_kit.h"
 #include "screens/sc_kilat_layar.h"
 #include "screens/sc_soul_terbang.h"

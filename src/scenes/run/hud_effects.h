@@ -1,7 +1,7 @@
 #pragma once
 // The run's screen effects: the thunder's flash of the whole view, and the souls flying to the
 // soul counter.
-#include "platform/world.h"
+#include "platform/core/world.h"
 
 namespace kit {
 

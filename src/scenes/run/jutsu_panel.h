@@ -2,7 +2,7 @@
 // The sign panel of the lightning jutsu, "Canvas_jutsu": hidden until a charged jutsu is released.
 // Its picture "img_nojutsu" carries the panel's script; six numbered sign buttons and the bar of
 // the time left sit below it.
-#include "platform/world.h"
+#include "platform/core/world.h"
 
 namespace kit {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The canvases of the run: the in-run display with its controls, the pause screen, the death
 // screen and the hand-sign panel.
-#include "platform/world.h"
+#include "platform/core/world.h"
 
 namespace kit {
 

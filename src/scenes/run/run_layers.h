@@ -2,7 +2,7 @@
 // Which physics layers meet in the run. Only pairs that some script answers are kept: soul
 // pickups meet only the hero, enemies meet the hero, its attacks and unplaced objects, attacks
 // also meet the ground; pickups, enemies and attacks never meet their own kind.
-#include "platform/physics_layers.h"
+#include "platform/physics/physics_layers.h"
 
 namespace kilat {
 class World;

@@ -1,7 +1,7 @@
 #pragma once
 // The templates that the run creates while it plays besides its enemies (bear.h, bat.h, boss.h):
 // soul pickups, the air-kick effect and the bubble shield.
-#include "platform/template.h"
+#include "platform/core/template.h"
 
 namespace kit {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/animator.h"
-#include "platform/rigid_body.h"
+#include "platform/animation/animator.h"
+#include "platform/physics/rigid_body.h"
 #include "scenes/run/animations.h"
 
 using namespace kilat;

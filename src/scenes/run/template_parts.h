@@ -2,9 +2,9 @@
 // Pieces that the run's templates share.
 #include <string_view>
 
-#include "platform/animation_clip.h"
-#include "platform/game_object.h"
-#include "platform/sprite_renderer.h"
+#include "platform/animation/animation_clip.h"
+#include "platform/core/game_object.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace kit {
 

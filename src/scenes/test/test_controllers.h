@@ -1,7 +1,7 @@
 #pragma once
 // The scene "test_controllers": the keyboard test character "rockman", the bat that follows it
 // and the slope walker, on ground with slopes both ways.
-#include "platform/world.h"
+#include "platform/core/world.h"
 
 namespace kit {
 

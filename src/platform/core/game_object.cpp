@@ -1,0 +1,148 @@
+#include "platform/core/game_object.h"
+
+#include <algorithm>
+
+#include "platform/render/render_system.h"
+#include "platform/core/script.h"
+#include "platform/core/world.h"
+
+namespace kilat {
+
+GameObject::GameObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::set_name(std::string name) {
+  world_->unindex_name(*this);
+  name_ = std::move(name);
+  world_->index_name(*this);
+}
+
+void GameObject::set_tag(std::string tag) {
+  world_->unindex_tag(*this);
+  tag_ = std::move(tag);
+  world_->index_tag(*this);
+}
+
+bool GameObject::active() const {
+  const std::uint64_t epoch = world_->activity_epoch_;
+  if (active_epoch_ != epoch) {
+    active_memo_ = active_ && (parent_ == nullptr || parent_->active());
+    active_epoch_ = epoch;
+  }
+  return active_memo_;
+}
+
+void GameObject::set_active(bool active) {
+  if (active == active_) return;
+  active_ = active;
+  ++world_->activity_epoch_;
+}
+
+Vec3 GameObject::position() const {
+  return parent_ == nullptr ? local_position : point_in(world_pose(*parent_), local_position);
+}
+
+void GameObject::set_position(Vec3 world_position) {
+  local_position =
+      parent_ == nullptr ? world_position : parent_->inverse_transform_point(world_position);
+}
+
+Vec3 GameObject::rotation() const {
+  return parent_ == nullptr ? local_rotation : world_pose(*this).rotation;
+}
+
+void GameObject::set_rotation(Vec3 world_rotation) {
+  local_rotation = parent_ == nullptr ? world_rotation : world_rotation - parent_->rotation();
+}
+
+Vec3 GameObject::lossy_scale() const {
+  return parent_ == nullptr ? local_scale : world_pose(*this).scale;
+}
+
+void GameObject::translate(Vec3 delta) {
+  const WorldPose pose = world_pose(*this);
+  const Vec2 along = turned(delta.xy(), pose.rotation.z);
+  set_position(pose.position + Vec3{along.x, along.y, delta.z});
+}
+
+Vec3 GameObject::transform_point(Vec3 local) const {
+  return point_in(world_pose(*this), local);
+}
+
+Vec3 GameObject::inverse_transform_point(Vec3 world_point) const {
+  const WorldPose pose = world_pose(*this);
+  const Vec3 origin = pose.position;
+  const Vec3 s = pose.scale;
+  const Vec2 back = rotate({world_point.x - origin.x, world_point.y - origin.y}, -pose.rotation.z);
+  auto divide = [](float v, float by) { return by == 0 ? 0.0f : v / by; };
+  return {divide(back.x, s.x), divide(back.y, s.y), divide(world_point.z - origin.z, s.z)};
+}
+
+void GameObject::set_parent(GameObject* parent, bool keep_world) {
+  for (const GameObject* p = parent; p != nullptr; p = p->parent_)
+    if (p == this) return;  // would make a loop
+  const Vec3 world_position = position();
+  const Vec3 world_rotation = rotation();
+  const Vec3 world_scale = lossy_scale();
+  if (parent_ != nullptr) std::erase(parent_->children_, this);
+  parent_ = parent;
+  if (parent_ != nullptr) parent_->children_.push_back(this);
+  ++world_->activity_epoch_;  // activity follows the new parents
+  // Destruction follows the new place: moved out from under a parent that is being destroyed it
+  // still goes, on its own; put under one, it goes with it, scripts unregistered like its siblings.
+  const bool parent_going = parent_ != nullptr && parent_->destroy_pending_;
+  if (destroy_pending_ && !parent_going) world_->destroy_queue_.emplace_back(*this);
+  if (!destroy_pending_ && parent_going) world_->mark_destroyed(*this);
+  if (!keep_world) return;
+  set_position(world_position);
+  set_rotation(world_rotation);
+  const Vec3 ps = parent_ != nullptr ? parent_->lossy_scale() : Vec3{1, 1, 1};
+  auto divide = [](float v, float by) { return by == 0 ? 0.0f : v / by; };
+  local_scale = {divide(world_scale.x, ps.x), divide(world_scale.y, ps.y),
+                 divide(world_scale.z, ps.z)};
+}
+
+GameObject& GameObject::child(std::size_t index) const {
+  if (index >= children_.size())
+    throw LookupError("child " + std::to_string(index) + " of \"" + name_ + "\"");
+  return *children_[index];
+}
+
+Obj GameObject::find_child(std::string_view name) const {
+  for (GameObject* c : children_)
+    if (c->name_ == name) return Obj(*c);
+  return Obj::missing(*world_, world_->intern_missing(name_ + "/" + std::string(name)));
+}
+
+bool GameObject::holds(const Component* component) const {
+  return std::any_of(components_.begin(), components_.end(),
+                     [&](const auto& c) { return c.get() == component && !c->removal_pending_; });
+}
+
+void GameObject::attach(std::unique_ptr<Component> component) {
+  forget_lookups();
+  component->owner_ = this;
+  Component* raw = component.get();
+  components_.push_back(std::move(component));
+  raw->on_attach();
+}
+
+void GameObject::add_script(Script& script) {
+  scripts_.push_back(&script);
+  const bool watched = answers(handlers::kBecameInvisible);
+  handlers_ |= script.handlers_;
+  if (!watched && answers(handlers::kBecameInvisible)) world_->render().watch(*this);
+}
+
+void GameObject::remove_script(const Component& component) {
+  std::erase_if(scripts_, [&](const Script* s) { return s == &component; });
+  handlers_ = 0;
+  for (const Script* s : scripts_) handlers_ |= s->handlers_;
+}
+
+void GameObject::throw_missing_component(const std::type_info& type) const {
+  throw LookupError(type_name_of(type) + " on \"" + name_ + "\"");
+}
+
+}  // namespace kilat

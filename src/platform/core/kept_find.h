@@ -1,0 +1,32 @@
+#pragma once
+// An object found by name once and kept while it stays active: scripts that ask for the same
+// object every frame (a hundred bats and backdrop pieces ask for the hero) skip the name lookup.
+#include <string_view>
+
+#include "platform/core/game_object.h"
+#include "platform/core/obj.h"
+#include "platform/core/world.h"
+
+namespace kilat {
+
+class KeptFind {
+ public:
+  explicit KeptFind(std::string_view name) : name_(name) {}
+
+  /// What World::find would answer, as long as the kept object is still active; LookupError
+  /// when there is none.
+  GameObject& get(World& world) {
+    GameObject* kept = kept_.get();
+    if (kept == nullptr || !kept->active()) {
+      kept_ = world.find(name_);
+      kept = kept_.operator->();
+    }
+    return *kept;
+  }
+
+ private:
+  std::string_view name_;  // a name constant of the game's, which outlives every script
+  Obj kept_;
+};
+
+}  // namespace kilat

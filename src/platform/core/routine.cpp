@@ -1,0 +1,219 @@
+#include "platform/core/routine.h"
+
+#include <algorithm>
+#include <array>
+#include <exception>
+#include <new>
+
+#include "platform/core/script.h"
+#include "platform/core/world.h"
+
+namespace kilat {
+namespace {
+
+// Routine frames in size classes of 64 bytes; larger frames go to the general heap. Blocks are
+// carved from 64 KiB chunks and recycled through free lists, so a routine per frame per pickup
+// never reaches malloc once the pool is warm.
+constexpr std::size_t kGranule = 64;
+constexpr std::size_t kClasses = 32;  // up to 2 KiB
+constexpr std::size_t kChunkBytes = std::size_t{64} * 1024;
+
+struct FreeBlock {
+  FreeBlock* next;
+};
+
+struct FramePool {
+  std::array<FreeBlock*, kClasses> free{};
+  std::vector<void*> chunks;
+  ~FramePool() {
+    for (void* c : chunks) ::operator delete(c);
+  }
+  void refill(std::size_t cls) {
+    const std::size_t block = (cls + 1) * kGranule;
+    void* chunk = ::operator new(kChunkBytes);
+    chunks.push_back(chunk);
+    auto* bytes = static_cast<unsigned char*>(chunk);
+    for (std::size_t off = 0; off + block <= kChunkBytes; off += block) {
+      auto* b = reinterpret_cast<FreeBlock*>(bytes + off);
+      b->next = free[cls];
+      free[cls] = b;
+    }
+  }
+};
+
+FramePool& pool() {
+  static FramePool p;
+  return p;
+}
+
+constexpr double kWakeSlack = 1e-6;  // sums of frame times must not miss a wake by rounding
+
+}  // namespace
+
+void* routine_frame_alloc(std::size_t size) {
+  const std::size_t cls = (size + kGranule - 1) / kGranule - 1;
+  if (size == 0 || cls >= kClasses) return ::operator new(size);
+  FramePool& p = pool();
+  if (p.free[cls] == nullptr) p.refill(cls);
+  FreeBlock* b = p.free[cls];
+  p.free[cls] = b->next;
+  return b;
+}
+
+void routine_frame_free(void* frame, std::size_t size) {
+  const std::size_t cls = (size + kGranule - 1) / kGranule - 1;
+  if (size == 0 || cls >= kClasses) {
+    ::operator delete(frame);
+    return;
+  }
+  auto* b = static_cast<FreeBlock*>(frame);
+  FramePool& p = pool();
+  b->next = p.free[cls];
+  p.free[cls] = b;
+}
+
+void Routine::promise_type::unhandled_exception() {
+  try {
+    throw;
+  } catch (const LookupError& error) {
+    log_line("routine on \"" + owner->object().name() + "\": " + error.what());
+  }
+}
+
+void Routine::promise_type::bind(Script& script) {
+  owner = &script;
+  ++script.world().counts().routines_started;
+}
+
+void WaitSeconds::await_suspend(co::coroutine_handle<Routine::promise_type> handle) const {
+  Routine::promise_type& promise = handle.promise();
+  World& world = promise.owner->world();
+  world.routines().schedule(handle, *promise.owner, world.time().time + seconds);
+}
+
+RoutineScheduler::~RoutineScheduler() {
+  clear();
+}
+
+void RoutineScheduler::schedule(co::coroutine_handle<> handle, Script& owner, double wake_time) {
+  std::uint32_t index = free_slots_;
+  if (index != RoutineList::kEnd) {
+    free_slots_ = slots_[index].next;
+  } else {
+    index = static_cast<std::uint32_t>(slots_.size());
+    slots_.emplace_back();
+  }
+  const Entry entry{wake_time, next_sequence_++, index};
+  RoutineList& list = owner.waiting_routines_;
+  slots_[index] = Slot{handle, &owner, entry.sequence, list.last, RoutineList::kEnd};
+  if (list.empty())
+    list.first = index;
+  else
+    slots_[list.last].next = index;
+  list.last = index;
+  ++waiting_;
+  if (resuming_)
+    held_back_.push_back(
+        entry);  // a wait begun while resuming wakes in a later frame at the earliest
+  else
+    enqueue(entry);
+}
+
+void RoutineScheduler::enqueue(const Entry& entry) {
+  if (queue_front_ == queue_.size() || entry.wake >= queue_.back().wake) {
+    queue_.push_back(entry);  // its sequence is the highest yet, so it sorts last
+    return;
+  }
+  heap_.push_back(entry);
+  std::push_heap(heap_.begin(), heap_.end(), Later{});
+}
+
+const RoutineScheduler::Entry* RoutineScheduler::earliest(bool& from_queue) const {
+  const Entry* queued = queue_front_ < queue_.size() ? &queue_[queue_front_] : nullptr;
+  const Entry* heaped = heap_.empty() ? nullptr : &heap_.front();
+  from_queue = heaped == nullptr || (queued != nullptr && Later{}(*heaped, *queued));
+  return from_queue ? queued : heaped;
+}
+
+void RoutineScheduler::pop(bool from_queue) {
+  if (!from_queue) {
+    std::pop_heap(heap_.begin(), heap_.end(), Later{});
+    heap_.pop_back();
+    return;
+  }
+  ++queue_front_;
+  if (queue_front_ == queue_.size()) {
+    queue_.clear();
+    queue_front_ = 0;
+  } else if (queue_front_ * 2 >= queue_.size()) {
+    // Drops the consumed half; each entry moves at most once per pass, keeping pops constant.
+    queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(queue_front_));
+    queue_front_ = 0;
+  }
+}
+
+void RoutineScheduler::free_slot(std::uint32_t index) {
+  Slot& slot = slots_[index];
+  slot.owner = nullptr;
+  slot.sequence = Slot::kFree;
+  slot.next = free_slots_;
+  free_slots_ = index;
+  --waiting_;
+}
+
+void RoutineScheduler::resume_due(double now) {
+  resuming_ = true;
+  bool from_queue = false;
+  for (const Entry* next = earliest(from_queue); next != nullptr && next->wake <= now + kWakeSlack;
+       next = earliest(from_queue)) {
+    const Entry entry = *next;
+    pop(from_queue);
+    Slot& slot = slots_[entry.slot];
+    if (slot.sequence != entry.sequence) continue;  // ended early
+    Script& owner = *slot.owner;
+    co::coroutine_handle<> handle = slot.handle;  // resume() is not const in every library
+    RoutineList& list = owner.waiting_routines_;
+    (slot.prev == RoutineList::kEnd ? list.first : slots_[slot.prev].next) = slot.next;
+    (slot.next == RoutineList::kEnd ? list.last : slots_[slot.next].prev) = slot.prev;
+    free_slot(entry.slot);
+    if (owner.world().is_gone(owner)) {
+      handle.destroy();  // the routine ends with its script
+      continue;
+    }
+    ++owner.world().counts().routines_resumed;
+    handle.resume();
+  }
+  resuming_ = false;
+  for (const Entry& e : held_back_) enqueue(e);
+  held_back_.clear();
+}
+
+void RoutineScheduler::end_routines_of(Script& owner) {
+  std::uint32_t index = owner.waiting_routines_.first;
+  owner.waiting_routines_ = {};
+  while (index != RoutineList::kEnd) {
+    const std::uint32_t next = slots_[index].next;
+    co::coroutine_handle<> handle = slots_[index].handle;
+    free_slot(index);
+    handle.destroy();
+    index = next;
+  }
+}
+
+void RoutineScheduler::clear() {
+  // Destroying a frame may not schedule anything, but take the slots first all the same.
+  std::vector<Slot> slots;
+  slots.swap(slots_);
+  free_slots_ = RoutineList::kEnd;
+  queue_.clear();
+  queue_front_ = 0;
+  heap_.clear();
+  held_back_.clear();
+  waiting_ = 0;
+  for (const Slot& s : slots)
+    if (s.owner != nullptr) s.owner->waiting_routines_ = {};
+  for (Slot& s : slots)
+    if (s.owner != nullptr) s.handle.destroy();
+}
+
+}  // namespace kilat

@@ -1,0 +1,176 @@
+#pragma once
+// The bridge to Box2D. Each physics step: bodies and colliders follow objects moved by their
+// transform, Box2D steps, dynamic bodies write their pose back, and the step's contacts are
+// collected: collision begin for touching solid colliders, trigger begin / continue / end from
+// our own overlap tests. The events are delivered after the step, to the scripts of both objects.
+//
+// Queries see the colliders where the last step left them; those added or changed since are
+// brought in at their objects' present places, without a sync of everything else.
+//
+// Cost: bodies that are not dynamic and carry only triggers stay out of Box2D's broad phase and
+// islands, so moving them by their transform costs only their pose. The trigger search groups the
+// colliders by layer and tests only layer pairs that meet, from the smaller side; a layer pair in
+// which nothing moved or changed since the last step keeps its overlaps without a test.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/core/math.h"
+#include "platform/physics/physics_layers.h"
+#include "platform/core/world.h"
+
+class b2Body;
+class b2Contact;
+class b2ContactFilter;
+class b2Fixture;
+class b2World;
+struct b2BodyDef;
+struct b2Transform;
+
+namespace kilat {
+
+class Collider;
+class GameObject;
+class RigidBody;
+struct ShapePlacement;
+
+/// The closest hit of a ray.
+struct RayHit {
+  Collider* collider = nullptr;
+  Vec2 point;
+  Vec2 normal;  // of the surface hit, facing the ray's origin
+  float distance = 0;
+  float fraction = 0;  // of the ray's length
+};
+
+class PhysicsWorld {
+ public:
+  explicit PhysicsWorld(World& world);
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+  ~PhysicsWorld();
+
+  /// One physics step: bodies follow moved objects, Box2D steps, objects follow bodies, and the
+  /// step's contact events are collected.
+  void step(float step_seconds);
+  /// Delivers the contact events of the last step to the scripts of both objects, skipping a
+  /// side whose collider or object is gone by then.
+  void deliver_contacts();
+
+  /// The collider (triggers included) of lowest creation order whose layer is in the mask and
+  /// whose shape overlaps the circle; nullptr when none does.
+  [[nodiscard]] Collider* overlap_circle(Vec2 centre, float radius, std::uint32_t mask);
+  /// The closest collider (triggers included) in the mask along the ray, within `distance`;
+  /// fills `hit` and returns true, or returns false and leaves `hit` alone. A ray that starts
+  /// inside a shape does not hit that shape.
+  bool raycast(Vec2 origin, Vec2 direction, float distance, std::uint32_t mask, RayHit& hit);
+
+  /// Lets colliders on layers a and b collide and meet as triggers, or not.
+  void set_layers_collide(int a, int b, bool collide);
+  /// True when colliders on layers a and b meet.
+  [[nodiscard]] bool layers_collide(int a, int b) const { return layers_.layers_collide(a, b); }
+  /// Replaces the whole matrix of which layers meet.
+  void set_collision_matrix(const CollisionMatrix& layers);
+
+ private:
+  struct Pair {
+    std::uint64_t key;  // the two colliders' ids, lower first
+    Collider* a;        // the lower id
+    Collider* b;
+    int layers = 0;  // the pair of layers it was found in, as layer_pair_index gives it
+  };
+  // One fixture of a collider in play, with its world box as of this step.
+  struct Part {
+    float x0, y0, x1, y1;
+    Collider* collider;
+    b2Fixture* fixture;
+  };
+  struct Touch {
+    Pair pair;
+    b2Contact* contact;
+  };
+  struct PendingContact {
+    World::ContactKind kind;
+    Collider* a;
+    Collider* b;
+    Vec2 point;
+    Vec2 normal;  // from a toward b
+  };
+
+  // Called by the components.
+  void add_body(RigidBody& body, const b2BodyDef& def);
+  void remove_body(RigidBody& body);
+  /// Makes or drops the joint of a vertical-only body at its present place.
+  void hold_on_line(RigidBody& body);
+  void add_collider(Collider& collider);
+  void remove_collider(Collider& collider);
+  /// Something changed that queries must see: they bring it in before they look.
+  void mark_changed(RigidBody& body);
+  void mark_changed(Collider& collider);
+  friend class RigidBody;
+  friend class Collider;
+  friend class RayArea;
+
+  void sync();
+  void sync_changed();
+  void sync_body(RigidBody& body);
+  void sync_collider(Collider& collider);
+  void rebuild(Collider& collider, b2Body& body, const ShapePlacement& at);
+  void drop_fixtures(Collider& collider);
+  void apply_mass(RigidBody& body);
+  void lift_vertical_bodies();
+  void write_back(float step_seconds);
+  void find_collisions();
+  void find_triggers();
+  void gather_parts();
+  void search(std::vector<Part>& a, std::vector<Part>& b, bool same, int layers);
+  void test_parts(const Part& p, const Part& q, int layers);
+  void refresh_detached(RigidBody& body);
+  static void place_detached(RigidBody& body, Vec2 position, float angle);
+  /// A body's transform: Box2D's, or the pose kept for it while detached.
+  [[nodiscard]] static b2Transform transform_of(b2Body& body);
+  void integrate_detached(RigidBody& body, float step_seconds);
+  void gather_members();
+  [[nodiscard]] static bool detached(const Collider& collider);
+  void set_host(Collider& collider, RigidBody* host);
+  static void link_host(Collider& collider, RigidBody* host);
+  void rehost_subtree(GameObject& object);
+  [[nodiscard]] RigidBody* host_for(const Collider& collider, const RigidBody* excluded) const;
+  [[nodiscard]] bool queryable(const Collider& collider) const;
+  void queue(World::ContactKind kind, const Pair& pair, Vec2 point = {}, Vec2 normal = {});
+  void deliver_side(World::ContactKind kind, Collider& own, Collider& other, Vec2 point,
+                    Vec2 normal);
+
+  World& world_;
+  CollisionMatrix layers_;
+  std::unique_ptr<b2ContactFilter> filter_;
+  std::unique_ptr<b2World> b2_;
+  b2Body* anchor_ = nullptr;  // the fixed end of vertical-only bodies' joints, made on first use
+  std::vector<RigidBody*> bodies_;
+  std::vector<Collider*> colliders_;
+  std::uint32_t next_id_ = 1;
+  // Added or changed since the last step's sync, which queries bring in alone.
+  std::vector<RigidBody*> changed_bodies_;
+  std::vector<Collider*> changed_colliders_;
+  // In-play colliders by layer as of the last sync, their parts as of the last search, how many
+  // of them are triggers, and the layers whose members or places changed since that search.
+  std::array<std::vector<Collider*>, physics_layers::kCount> members_;
+  std::array<std::vector<Part>, physics_layers::kCount> parts_;
+  std::array<int, physics_layers::kCount> triggers_in_layer_{};
+  std::array<std::vector<Collider*>, physics_layers::kCount> members_next_;
+  std::vector<int> present_layers_;
+  std::uint32_t layers_changed_ = kAllLayers;
+  // Sorted by key; the found lists are rebuilt every step, their capacity kept.
+  std::vector<Pair> trigger_pairs_;
+  std::vector<Pair> trigger_found_;
+  std::vector<Pair> touching_;
+  std::vector<Touch> touch_found_;
+  std::vector<PendingContact> pending_;
+  std::vector<PendingContact> delivering_;
+  // Kept between removals for their capacity.
+  std::vector<Collider*> rehosting_;
+  std::vector<Collider*> survivors_;
+};
+
+}  // namespace kilat

@@ -1,0 +1,171 @@
+// A headless run never touches the player's save unless told where the store is: without
+// --prefs or KILAT_PREFS it uses a fresh temporary folder, gone when the run ends.
+#include <gtest/gtest.h>
+
+#include "support/temp_folder.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/app/app.h"
+#include "platform/os/log.h"
+#include "platform/store/prefs_file.h"
+#include "platform/store/prefs_store.h"
+#include "platform/core/world.h"
+
+namespace kilat {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string read_bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  return out.str();
+}
+
+// Sets environment variables for one test and puts the old values back.
+class Environment {
+ public:
+  void set(const char* name, const char* value) {
+    if (!saved_.contains(name)) {
+      const char* old = std::getenv(name);
+      saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
+    }
+    if (value != nullptr) {
+      ::setenv(name, value, 1);
+    } else {
+      ::unsetenv(name);
+    }
+  }
+  ~Environment() {
+    for (const auto& [name, value] : saved_) {
+      if (value) {
+        ::setenv(name.c_str(), value->c_str(), 1);
+      } else {
+        ::unsetenv(name.c_str());
+      }
+    }
+  }
+
+ private:
+  std::map<std::string, std::optional<std::string>> saved_;
+};
+
+struct Probe {
+  std::string path;  // the store the run used
+  int coins_seen = -2;
+};
+
+// Runs a one-scene game headless; its scene reads "coins" and writes it.
+int run_probe(Probe& probe, std::vector<std::string> extra_args) {
+  AppSetup setup;
+  setup.first_scene = "probe";
+  setup.register_scenes = [&probe](World& world) {
+    world.register_scene("probe", [&probe](World& w) {
+      probe.path = w.prefs().path();
+      probe.coins_seen = w.prefs().get_int("coins", -1);
+      w.prefs().set_int("coins", 7);
+    });
+  };
+  std::vector<std::string> args = {"--headless", "--frames", "2"};
+  args.insert(args.end(), extra_args.begin(), extra_args.end());
+  return run_app(setup, args);
+}
+
+class PrefsHeadlessTest : public ::testing::Test {
+ protected:
+  PrefsHeadlessTest() {
+    set_log_quiet(true);
+    env_.set("HOME", home_.path().c_str());
+    env_.set("XDG_DATA_HOME", nullptr);
+    env_.set("KILAT_PREFS", nullptr);
+    env_.set("TMPDIR", scratch_.path().c_str());
+    fs::create_directories(fs::path(real_save_).parent_path());
+    std::ofstream(real_save_, std::ios::binary) << encode_prefs_file({{"coins", 42}});
+  }
+  ~PrefsHeadlessTest() override { set_log_quiet(false); }
+
+  kilat::testing::TempFolder home_{"kilat-home-"};
+  kilat::testing::TempFolder scratch_{"kilat-tmpdir-"};
+  kilat::testing::TempFolder elsewhere_{"kilat-elsewhere-"};
+  Environment env_;
+  std::string real_save_ = home_.path() + "/.local/share/kilat/prefs.dat";
+};
+
+TEST_F(PrefsHeadlessTest, WithoutAPathTheRunUsesAScratchStoreThatGoesWithIt) {
+  const std::string real_bytes = read_bytes(real_save_);
+  Probe probe;
+  ASSERT_EQ(run_probe(probe, {}), 0);
+  EXPECT_EQ(probe.coins_seen, -1) << "read the player's save";
+  EXPECT_TRUE(probe.path.starts_with(scratch_.path())) << probe.path;
+  EXPECT_EQ(read_bytes(real_save_), real_bytes);
+  EXPECT_TRUE(fs::is_empty(scratch_.path())) << "the scratch folder stayed";
+}
+
+TEST_F(PrefsHeadlessTest, AGivenPathIsUsed) {
+  const std::string chosen = elsewhere_.path() + "/chosen.dat";
+  std::ofstream(chosen, std::ios::binary) << encode_prefs_file({{"coins", 3}});
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    const char* env;
+  };
+  const std::vector<Case> cases = {
+      {"--prefs", {"--prefs", chosen}, nullptr},
+      {"KILAT_PREFS", {}, chosen.c_str()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    env_.set("KILAT_PREFS", c.env);
+    Probe probe;
+    ASSERT_EQ(run_probe(probe, c.args), 0);
+    EXPECT_EQ(probe.path, chosen);
+    EXPECT_EQ(probe.coins_seen, c.env ? 7 : 3);  // the second case reads the first's write
+    EXPECT_EQ(decode_prefs_file(read_bytes(chosen)).values, (PrefsMap{{"coins", 7}}));
+  }
+}
+
+// A file of the player's own named as the store is refused with exit 2 and a message naming
+// the option; it is left byte for byte as it was and nothing is made beside it.
+TEST_F(PrefsHeadlessTest, APlayersOwnFileNamedAsTheStoreIsRefusedAndLeftAsItWas) {
+  const std::string notes = elsewhere_.path() + "/notes.txt";
+  const std::string bytes = "shopping: rice, tea\n";
+  std::ofstream(notes, std::ios::binary) << bytes;
+  struct Case {
+    const char* option;
+    std::vector<std::string> args;
+    const char* env;
+  };
+  for (const Case& c :
+       {Case{"--prefs", {"--prefs", notes}, nullptr}, Case{"KILAT_PREFS", {}, notes.c_str()}}) {
+    SCOPED_TRACE(c.option);
+    env_.set("KILAT_PREFS", c.env);
+    std::ostringstream err;
+    std::streambuf* old = std::cerr.rdbuf(err.rdbuf());
+    Probe probe;
+    const int code = run_probe(probe, c.args);
+    std::cerr.rdbuf(old);
+    EXPECT_EQ(code, 2);
+    EXPECT_EQ(probe.coins_seen, -2) << "no scene ran";
+    EXPECT_NE(err.str().find(std::string("kilat: ") + c.option + ": " + notes +
+                             " is not a preference file of this game"),
+              std::string::npos)
+        << err.str();
+    EXPECT_EQ(read_bytes(notes), bytes);
+    std::vector<std::string> names;
+    for (const fs::directory_entry& e : fs::directory_iterator(elsewhere_.path()))
+      names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"notes.txt"});
+  }
+}
+
+}  // namespace
+}  // namespace kilat
