@@ -3,19 +3,18 @@
 #include "platform/core/world.h"
 #include "platform/render/reduce_flashing.h"
 #include "platform/store/prefs_store.h"
-#include "state/keys.h"
 #include "state/names.h"
-#include "state/upgrade_levels.h"
+#include "state/goods.h"
 
 using namespace kilat;
 
 namespace enemy_kit {
 
 void add_upgrade_bonus(PrefsStore& prefs, HitBonus bonus) {
-  bonus.sword += keys::upgrade_level(prefs, keys::kUpgradeSword) * 4;
-  bonus.shuriken += keys::upgrade_level(prefs, keys::kUpgradeShuriken) * 3;
-  bonus.jumpkick += keys::upgrade_level(prefs, keys::kUpgradeKickblast) * 12;
-  bonus.jutsu += keys::upgrade_level(prefs, keys::kUpgradeJutsuLightning) * 15;
+  bonus.sword += goods::effect(prefs, goods::kSword).hit;
+  bonus.shuriken += goods::effect(prefs, goods::kShuriken).hit;
+  bonus.jumpkick += goods::effect(prefs, goods::kKick).hit;
+  bonus.jutsu += goods::effect(prefs, goods::kJutsu).hit;
 }
 
 bool take_hit(World& world, std::string_view tag, const HitTable& table, const HitBonus& bonus,

@@ -23,8 +23,7 @@ struct HitBonus {
   int& jutsu;
 };
 
-/// Adds each attack's upgrade level (a missing key reads 0) times its factor: sword 4,
-/// shuriken 3, kick blast 12, lightning jutsu 15.
+/// Adds each attack's hit at its line's stored level (goods.h; a missing key reads level 0).
 void add_upgrade_bonus(kilat::PrefsStore& prefs, HitBonus bonus);
 
 /// What one kind of enemy loses to each of the hero's attacks before its bonus, and how hard

@@ -11,23 +11,22 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/animation/tween.h"
 #include "screens/sc_kilat_layar.h"
-#include "state/keys.h"
 #include "state/names.h"
-#include "state/upgrade_levels.h"
+#include "state/goods.h"
 
 using namespace kilat;
 
 void sc_hero::charge_jutsu() {
-  const int level = keys::upgrade_level(world().prefs(), keys::kUpgradeJutsuLightning);
-  if (level < 2 || !allowLightingJutsu || statBlastSword || !time().advancing()) return;
-  delayLightingJutsu -= level;
+  const int charge = goods::effect(world().prefs(), goods::kJutsu).charge;
+  if (charge == 0 || !allowLightingJutsu || statBlastSword || !time().advancing()) return;
+  delayLightingJutsu -= charge;
   if (delayLightingJutsu <= 0) {
     set_tint_channel(&Color::r, 5);  // ready: the hero glows red
   } else if (delayLightingJutsu <= defaultDelayLightingJutsu - 20) {
     GameObject& flame = charge_flame();
     flame.get<SpriteRenderer>()->set_enabled(true);
     if (flame.local_scale.x < 3) {
-      const float grow = static_cast<float>(level) * 0.01f;
+      const float grow = static_cast<float>(charge) * 0.01f;
       flame.local_scale.x += grow;
       flame.local_scale.y += grow;
     }
@@ -94,7 +93,7 @@ void sc_hero::suara_petir() {
 }
 
 void sc_hero::count_down_cast() {
-  if (keys::upgrade_level(world().prefs(), keys::kUpgradeJutsuLightning) < 2 || !statCastJutsu ||
+  if (goods::effect(world().prefs(), goods::kJutsu).charge == 0 || !statCastJutsu ||
       !time().advancing())
     return;
   delayCastJutsu -= 1;

@@ -11,7 +11,7 @@
 #include "platform/ui/ui_text.h"
 #include "state/keys.h"
 #include "state/names.h"
-#include "state/upgrade_levels.h"
+#include "state/goods.h"
 
 using namespace kilat;
 
@@ -37,7 +37,7 @@ void sc_canvas_game::cek_stock_potion_dan_buble() {
 void sc_canvas_game::tampilkan_icon_kickblast() {
   find(objects::kBtnJumpKick)
       ->get<UiRawImage>()
-      ->set_enabled(keys::upgrade_level(world().prefs(), keys::kUpgradeKickblast) > 1);
+      ->set_enabled(goods::effect(world().prefs(), goods::kKick).button);
 }
 
 void sc_canvas_game::tambah_darah() {
