@@ -5,13 +5,13 @@
 
 #include "enemies/enemy_kit.h"
 #include "hero/sc_hero.h"
+#include "platform/animation/tween.h"
 #include "platform/audio/audio_player.h"
-#include "platform/render/camera.h"
 #include "platform/os/log.h"
-#include "platform/store/prefs_store.h"
+#include "platform/render/camera.h"
 #include "platform/render/reduce_flashing.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/animation/tween.h"
+#include "platform/store/prefs_store.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_raw_image.h"
 #include "state/keys.h"
@@ -137,7 +137,7 @@ Routine sc_boss1::cek_darah_boss1() {
   for (int i = 0; i < n; ++i)
     parSoul =
         enemy_kit::release_soul(world(), preParticle, object().position(), object().rotation(), 2);
-  find(objects::kTxtDistance)->get<sc_teks_distance>()->stat_allow_boss = true;
+  send(find(objects::kTxtDistance), messages::kIzinkanBoss);
   keys::raise_counter(world().prefs(), keys::kBoss1Kill);
   show_bar(false);
   destroy(object());

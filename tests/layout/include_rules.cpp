@@ -229,9 +229,10 @@ void check_mirrors(const fs::path& root, std::vector<Violation>& out) {
   for (const auto& entry : fs::recursive_directory_iterator(root / "tests")) {
     if (!entry.is_directory()) continue;
     const std::string folder = fs::relative(entry.path(), root).generic_string();
-    const bool own = std::any_of(
-        kTestFoldersOfTheirOwn.begin(), kTestFoldersOfTheirOwn.end(),
-        [&](std::string_view f) { return folder == f || folder.starts_with(std::string(f) + "/"); });
+    const bool own = std::any_of(kTestFoldersOfTheirOwn.begin(), kTestFoldersOfTheirOwn.end(),
+                                 [&](std::string_view f) {
+                                   return folder == f || folder.starts_with(std::string(f) + "/");
+                                 });
     if (own || fs::is_directory(root / "src" / folder.substr(6))) continue;
     out.push_back({folder + "/", 0, "",
                    "test folders mirror the source folders they test: there is no src/" +

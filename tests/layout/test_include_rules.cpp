@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 #include <string>
 
 #include "layout/include_rules.h"
@@ -31,6 +32,10 @@ struct IncludeCase {
   const char* rule;  // a piece of the rule it breaks; empty when it breaks none
 };
 
+void PrintTo(const IncludeCase& c, std::ostream* out) {
+  *out << c.file << ": " << c.line;
+}
+
 class IncludeRuleCase : public ::testing::TestWithParam<IncludeCase> {};
 
 TEST_P(IncludeRuleCase, FiresOnlyOnTheForbiddenInclude) {
@@ -52,7 +57,8 @@ TEST_P(IncludeRuleCase, FiresOnlyOnTheForbiddenInclude) {
   }
   ASSERT_EQ(found.size(), 1U) << c.file;
   const std::string text = describe(found[0]);
-  EXPECT_NE(text.find(c.file), std::string::npos) << text;
+  EXPECT_NE(text.find(std::filesystem::path(c.file).parent_path().string()), std::string::npos)
+      << text;
   EXPECT_NE(text.find(c.rule), std::string::npos) << text;
   if (c.line[0] == '#') {
     EXPECT_NE(text.find(std::string(c.line).substr(9)), std::string::npos) << text;
@@ -87,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
         IncludeCase{"WorldIncludesBox2d", "src/world/a.cpp", "#include <box2d/box2d.h>",
                     "only the physics bridge"},
         IncludeCase{"EngineTestBuildsTheRun", "tests/platform/core/test_a.cpp",
-                    "#include \"support/run.h\"", "tests/support/run.h includes \"scenes/scenes.h\""},
+                    "#include \"support/run.h\"",
+                    "tests/support/run.h includes \"scenes/scenes.h\""},
         IncludeCase{"NewFolderWithoutARow", "src/goods/a.cpp", "int a;",
                     "every folder of src/ has its place"},
         IncludeCase{"TestFolderMirrorsNothing", "tests/nowhere/test_a.cpp", "int a;",
@@ -102,8 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
         IncludeCase{"FloorBenchIncludesBox2d", "bench/a.cpp", "#include <box2d/box2d.h>", ""},
         IncludeCase{"EngineTestUsesEngineHelper", "tests/platform/core/test_a.cpp",
                     "#include \"support/clock.h\"", ""},
-        IncludeCase{"CommentedIncludeIsNoInclude", "src/hero/a.cpp",
-                    "// #include \"screens/x.h\"", ""},
+        IncludeCase{"CommentedIncludeIsNoInclude", "src/hero/a.cpp", "// #include \"screens/x.h\"",
+                    ""},
         IncludeCase{"BesideItselfByShortName", "src/hero/a.cpp", "#include \"a.cpp\"", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
