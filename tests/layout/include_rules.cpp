@@ -80,22 +80,12 @@ const std::vector<LibraryRule>& library_rules() {
        "only the physics bridge (and the bare floor benchmark) names Box2D"},
       {"SDL",
        [](std::string_view h) { return h.starts_with("SDL"); },
-       {"src/platform/backend/", "src/platform/app/", "src/platform/web/", "tests/"},
-       "SDL is the backend's business: only the backend, the app and the page include it"},
+       {"src/platform/backend/", "src/platform/app/", "src/platform/web/", "tests/platform/"},
+       "SDL is the backend's business: only the backend, the app, the page and their tests "
+       "include it"},
   };
   return rules;
 }
-
-// Files that still name SDL outside the backend until their calls move behind it.
-struct PendingLibraryUse {
-  std::string_view file;
-  std::string_view library;
-};
-constexpr std::array kPendingSdl{
-    PendingLibraryUse{"src/menus/sc_atur_kontrol.cpp", "SDL"},
-    PendingLibraryUse{"src/platform/audio/mixer.cpp", "SDL"},
-    PendingLibraryUse{"src/platform/input/key_bindings.cpp", "SDL"},
-};
 
 // Test folders that mirror no source folder: shared helpers, the golden replay, this test.
 constexpr std::array kTestFoldersOfTheirOwn{"tests/support", "tests/golden", "tests/layout"};
@@ -207,10 +197,7 @@ void check_file(const fs::path& root, const std::string& file, std::vector<Viola
       if (!lib.names(inc.target)) continue;
       const bool here = std::any_of(lib.allowed_in.begin(), lib.allowed_in.end(),
                                     [&](std::string_view f) { return file.starts_with(f); });
-      const bool pending = std::any_of(kPendingSdl.begin(), kPendingSdl.end(), [&](const auto& p) {
-        return p.file == file && p.library == lib.library;
-      });
-      if (!here && !pending) out.push_back({file, inc.line, inc.written(), std::string(lib.why)});
+      if (!here) out.push_back({file, inc.line, inc.written(), std::string(lib.why)});
     }
     const std::optional<std::string> target = resolve(root, file, inc);
     if (!target || rule == nullptr) continue;

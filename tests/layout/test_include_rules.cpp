@@ -47,7 +47,7 @@ TEST_P(IncludeRuleCase, FiresOnlyOnTheForbiddenInclude) {
         "#pragma once\n#include \"scenes/scenes.h\"\n");
   write(std::filesystem::path(root.path()) / "tests/support/clock.h",
         "#pragma once\n#include \"platform/core/time.h\"\n");
-  for (const char* folder : {"src/platform/core", "src/hero", "src/scenes"})
+  for (const char* folder : {"src/platform/core", "src/hero", "src/scenes", "src/screens"})
     std::filesystem::create_directories(std::filesystem::path(root.path()) / folder);
 
   const auto found = check_tree(root.path());
@@ -106,6 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
         IncludeCase{"PhysicsIncludesBox2d", "src/platform/physics/a.cpp",
                     "#include <box2d/box2d.h>", ""},
         IncludeCase{"BackendIncludesSdl", "src/platform/backend/a.cpp", "#include <SDL.h>", ""},
+        IncludeCase{"GameTestIncludesSdl", "tests/screens/test_a.cpp", "#include <SDL.h>",
+                    "SDL is the backend's business"},
         IncludeCase{"FloorBenchIncludesBox2d", "bench/a.cpp", "#include <box2d/box2d.h>", ""},
         IncludeCase{"EngineTestUsesEngineHelper", "tests/platform/core/test_a.cpp",
                     "#include \"support/clock.h\"", ""},
