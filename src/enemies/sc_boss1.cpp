@@ -121,7 +121,7 @@ Routine sc_boss1::cek_darah_boss1() {
   for (int i = 0; i < n; ++i)
     parSoul = enemy_kit::release_soul(world(), preParticle, object().position(),
                                       object().rotation(), enemy_kit::kBoss.soul_spread);
-  find(objects::kTxtDistance)->get<sc_teks_distance>()->stat_allow_boss = true;
+  send(find(objects::kTxtDistance), messages::kIzinkanBoss);
   keys::raise_counter(world().prefs(), keys::kBoss1Kill);
   show_bar(false);
   destroy(object());

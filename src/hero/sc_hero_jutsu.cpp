@@ -4,13 +4,12 @@
 
 #include "hero/sc_hero.h"
 #include "platform/animation/animator.h"
-#include "platform/audio/audio_player.h"
-#include "platform/ui/canvas.h"
-#include "platform/os/log.h"
-#include "platform/store/prefs_store.h"
-#include "platform/render/sprite_renderer.h"
 #include "platform/animation/tween.h"
-#include "screens/sc_kilat_layar.h"
+#include "platform/audio/audio_player.h"
+#include "platform/os/log.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/store/prefs_store.h"
+#include "platform/ui/canvas.h"
 #include "state/names.h"
 #include "state/goods.h"
 
@@ -85,7 +84,7 @@ void sc_hero::cast_jutsu_thunder() {
 
 // A strike has landed.
 void sc_hero::suara_petir() {
-  find(sc_kilat_layar::kName)->get<sc_kilat_layar>()->nyalakan();
+  send(find(objects::kKilatLayar), messages::kNyalakan);
   scJutsu->clip = sfxJutsuPetir;
   set_play_volume(scJutsu, 0.8f);
   scJutsu->loop = false;

@@ -1,11 +1,10 @@
 #include "screens/sc_canvas_game.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "hero/sc_hero.h"
-#include "platform/store/prefs_store.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/store/prefs_store.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_raw_image.h"
 #include "platform/ui/ui_text.h"
@@ -47,7 +46,7 @@ void sc_canvas_game::tambah_darah() {
   if (!(hero.darah_hero > 0 && hero.darah_hero < 1)) return;
   log_line("tambah darah");
   store.set_int(keys::kItemPotion, store.get_int(keys::kItemPotion) - 1);
-  hero.darah_hero = std::min(hero.darah_hero + 0.25f, 1.0f);
+  hero.pulihkan(0.25f);
   find(objects::kBarLife)->get<UiImage>()->set_fill_amount(hero.darah_hero);
   cek_stock_potion_dan_buble();
 }
