@@ -4,9 +4,9 @@
 #include "hero/sc_hero.h"
 #include "platform/audio/audio_player.h"
 #include "platform/physics/circle_collider.h"
-#include "platform/store/prefs_store.h"
 #include "platform/render/reduce_flashing.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/store/prefs_store.h"
 #include "state/keys.h"
 #include "state/names.h"
 
@@ -30,8 +30,7 @@ void sc_enemy_bat::frame_step() {
       soClipFly->clip = clip_fly;
       soClipFly->play();
     }
-    object().translate_world(to_hero.normalized() * (2 * time().delta_time));
-    at = object().position();
+    at = object().move_toward(hero_at, 2 * time().delta_time);
   }
   // Faces the hero: the art looks left at scale +3.
   if (at.x > hero_at.x) object().local_scale.x = 3;
