@@ -115,7 +115,7 @@ void RoutineScheduler::schedule(co::coroutine_handle<> handle, Script& owner, do
 }
 
 void RoutineScheduler::enqueue(const Entry& entry) {
-  if (queue_front_ == queue_.size() || entry.wake >= queue_.back().wake) {
+  if (queue_.empty() || entry.wake >= queue_.back().wake) {
     queue_.push_back(entry);  // its sequence is the highest yet, so it sorts last
     return;
   }
@@ -124,7 +124,7 @@ void RoutineScheduler::enqueue(const Entry& entry) {
 }
 
 const RoutineScheduler::Entry* RoutineScheduler::earliest(bool& from_queue) const {
-  const Entry* queued = queue_front_ < queue_.size() ? &queue_[queue_front_] : nullptr;
+  const Entry* queued = queue_.empty() ? nullptr : &queue_.front();
   const Entry* heaped = heap_.empty() ? nullptr : &heap_.front();
   from_queue = heaped == nullptr || (queued != nullptr && Later{}(*heaped, *queued));
   return from_queue ? queued : heaped;
@@ -136,15 +136,7 @@ void RoutineScheduler::pop(bool from_queue) {
     heap_.pop_back();
     return;
   }
-  ++queue_front_;
-  if (queue_front_ == queue_.size()) {
-    queue_.clear();
-    queue_front_ = 0;
-  } else if (queue_front_ * 2 >= queue_.size()) {
-    // Drops the consumed half; each entry moves at most once per pass, keeping pops constant.
-    queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(queue_front_));
-    queue_front_ = 0;
-  }
+  queue_.pop_front();
 }
 
 void RoutineScheduler::free_slot(std::uint32_t index) {
@@ -201,7 +193,6 @@ void RoutineScheduler::clear() {
   slots.swap(slots_);
   free_slots_ = RoutineList::kEnd;
   queue_.clear();
-  queue_front_ = 0;
   heap_.clear();
   held_back_.clear();
   waiting_ = 0;
