@@ -117,6 +117,13 @@ inline constexpr std::string_view kMixLevel = "mix_level";
 inline constexpr std::string_view kEnemy = "enemy";
 }  // namespace tags
 
+// Templates that scripts look up by name.
+namespace templates {
+// The enemies that the level streamer places on every new chunk.
+inline constexpr std::string_view kBear = "bear";
+inline constexpr std::string_view kBat = "bat";
+}  // namespace templates
+
 namespace messages {
 inline constexpr std::string_view kHilangkanLevel = "hilangkan_level";
 inline constexpr std::string_view kTanahTambahan = "tanah_tambahan";
