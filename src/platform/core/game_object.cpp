@@ -50,8 +50,8 @@ void GameObject::set_active(bool active) {
   ++world_->activity_epoch_;
 }
 
-Vec3 GameObject::position() const {
-  return parent_ == nullptr ? local_position : point_in(world_pose(*parent_), local_position);
+Vec3 GameObject::position_below_parent() const {
+  return point_in(world_pose(*parent_), local_position);
 }
 
 void GameObject::set_position(Vec3 world_position) {

@@ -82,7 +82,9 @@ class GameObject {
   Vec3 local_rotation;
   Vec3 local_scale{1, 1, 1};
 
-  [[nodiscard]] Vec3 position() const;
+  [[nodiscard]] Vec3 position() const {
+    return parent_ == nullptr ? local_position : position_below_parent();
+  }
   void set_position(Vec3 world_position);
   [[nodiscard]] Vec3 rotation() const;
   void set_rotation(Vec3 world_rotation);
@@ -179,6 +181,7 @@ class GameObject {
   void forget_lookups() const { lookups_.clear(); }
   [[noreturn]] void throw_missing_component(const std::type_info& type) const;
   bool refresh_active() const;
+  [[nodiscard]] Vec3 position_below_parent() const;
 
   World* world_;
   const std::uint64_t* activity_epoch_;  // the world's, bumped whenever activity may change
