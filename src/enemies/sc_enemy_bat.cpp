@@ -28,8 +28,7 @@ void sc_enemy_bat::frame_step() {
       soClipFly->clip = clip_fly;
       soClipFly->play();
     }
-    object().translate_world(to_hero.normalized() * (2 * time().delta_time));
-    at = object().position();
+    at = object().move_toward(hero_at, 2 * time().delta_time);
   }
   // Faces the hero: the art looks left at scale +3.
   if (at.x > hero_at.x) object().local_scale.x = 3;
