@@ -8,6 +8,12 @@ using namespace kilat;
 
 void sc_hero::simpan_playerpref() {
   log_line("SIMPAN PLAYER PREF");
+  // Only the run hands the hero its counters; without them there is no run to record, and a
+  // record without its distance would count a death that has no place in the store.
+  if (jarakRun == nullptr || soulRun == nullptr) {
+    log_line("run record: this scene has no distance or soul counter; nothing saved");
+    return;
+  }
   PrefsStore& store = world().prefs();
   keys::raise_counter(store, keys::kHeroDead);
   const int d = *jarakRun;

@@ -42,6 +42,17 @@ class HeroRunRecordTest : public kilat::testing::RunFixture {
   }
 };
 
+TEST_F(HeroRunRecordTest, WithoutTheRunsCountersNothingIsSaved) {
+  start();
+  sc_hero& hero = script<sc_hero>(objects::kHero);
+  hero.jarakRun = nullptr;
+  hero.soulRun = nullptr;
+  world.send(world.find(objects::kHero), messages::kSimpanPlayerpref);
+  for (std::string_view k : {keys::kHeroDead, keys::kLastDistance, keys::kTotalSoul})
+    EXPECT_FALSE(prefs->has_key(k)) << k;
+  EXPECT_TRUE(log.contains("no distance or soul counter")) << "the record says why it is missing";
+}
+
 struct RecordCase {
   const char* name;
   // The store before the run ends (none: the key is missing).
