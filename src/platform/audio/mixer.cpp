@@ -65,6 +65,8 @@ void Mixer::fade_out(Voice& voice) {
 }
 
 void Mixer::render(Voice& voice, float* mono, int frames) {
+  // A clip still being made (music in the first moments of a start) begins once it is ready.
+  if (!voice.clip->ready()) return;
   const std::span<const float> data = voice.clip->samples();
   for (int i = 0; i < frames; ++i) {
     if (voice.position >= data.size()) {

@@ -2,13 +2,27 @@
 
 #include <algorithm>
 
-#include "platform/render/render_system.h"
 #include "platform/core/script.h"
 #include "platform/core/world.h"
+#include "platform/render/render_system.h"
 
 namespace kilat {
 
-GameObject::GameObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
+namespace {
+
+// A world point in the space of an object at `pose`: the inverse of point_in.
+Vec3 point_from(const WorldPose& pose, Vec3 world_point) {
+  const Vec3 origin = pose.position;
+  const Vec3 s = pose.scale;
+  const Vec2 back = turned({world_point.x - origin.x, world_point.y - origin.y}, -pose.rotation.z);
+  auto divide = [](float v, float by) { return by == 0 ? 0.0f : v / by; };
+  return {divide(back.x, s.x), divide(back.y, s.y), divide(world_point.z - origin.z, s.z)};
+}
+
+}  // namespace
+
+GameObject::GameObject(World& world, std::string name)
+    : world_(&world), activity_epoch_(&world.activity_epoch_), name_(std::move(name)) {}
 
 GameObject::~GameObject() = default;
 
@@ -24,12 +38,9 @@ void GameObject::set_tag(std::string tag) {
   world_->index_tag(*this);
 }
 
-bool GameObject::active() const {
-  const std::uint64_t epoch = world_->activity_epoch_;
-  if (active_epoch_ != epoch) {
-    active_memo_ = active_ && (parent_ == nullptr || parent_->active());
-    active_epoch_ = epoch;
-  }
+bool GameObject::refresh_active() const {
+  active_memo_ = active_ && (parent_ == nullptr || parent_->active());
+  active_epoch_ = *activity_epoch_;
   return active_memo_;
 }
 
@@ -39,13 +50,23 @@ void GameObject::set_active(bool active) {
   ++world_->activity_epoch_;
 }
 
-Vec3 GameObject::position() const {
-  return parent_ == nullptr ? local_position : point_in(world_pose(*parent_), local_position);
+Vec3 GameObject::position_below_parent() const {
+  return point_in(world_pose(*parent_), local_position);
 }
 
 void GameObject::set_position(Vec3 world_position) {
   local_position =
-      parent_ == nullptr ? world_position : parent_->inverse_transform_point(world_position);
+      parent_ == nullptr ? world_position : point_from(world_pose(*parent_), world_position);
+}
+
+// The parent's pose is found once, for the way there and back.
+void GameObject::translate_world(Vec3 delta) {
+  if (parent_ == nullptr) {
+    local_position = local_position + delta;
+    return;
+  }
+  const WorldPose up = world_pose(*parent_);
+  local_position = point_from(up, point_in(up, local_position) + delta);
 }
 
 Vec3 GameObject::rotation() const {
@@ -60,10 +81,26 @@ Vec3 GameObject::lossy_scale() const {
   return parent_ == nullptr ? local_scale : world_pose(*this).scale;
 }
 
+Vec3 GameObject::move_toward(Vec3 target, float distance) {
+  if (parent_ == nullptr) {
+    local_position = local_position + (target - local_position).normalized() * distance;
+    return local_position;
+  }
+  const WorldPose up = world_pose(*parent_);
+  const Vec3 at = point_in(up, local_position);
+  local_position = point_from(up, at + (target - at).normalized() * distance);
+  return point_in(up, local_position);
+}
+
 void GameObject::translate(Vec3 delta) {
-  const WorldPose pose = world_pose(*this);
-  const Vec2 along = turned(delta.xy(), pose.rotation.z);
-  set_position(pose.position + Vec3{along.x, along.y, delta.z});
+  if (parent_ == nullptr) {
+    const Vec2 along = turned(delta.xy(), local_rotation.z);
+    local_position = local_position + Vec3{along.x, along.y, delta.z};
+    return;
+  }
+  const WorldPose up = world_pose(*parent_);
+  const Vec2 along = turned(delta.xy(), up.rotation.z + local_rotation.z);
+  local_position = point_from(up, point_in(up, local_position) + Vec3{along.x, along.y, delta.z});
 }
 
 Vec3 GameObject::transform_point(Vec3 local) const {
@@ -71,12 +108,7 @@ Vec3 GameObject::transform_point(Vec3 local) const {
 }
 
 Vec3 GameObject::inverse_transform_point(Vec3 world_point) const {
-  const WorldPose pose = world_pose(*this);
-  const Vec3 origin = pose.position;
-  const Vec3 s = pose.scale;
-  const Vec2 back = rotate({world_point.x - origin.x, world_point.y - origin.y}, -pose.rotation.z);
-  auto divide = [](float v, float by) { return by == 0 ? 0.0f : v / by; };
-  return {divide(back.x, s.x), divide(back.y, s.y), divide(world_point.z - origin.z, s.z)};
+  return point_from(world_pose(*this), world_point);
 }
 
 void GameObject::set_parent(GameObject* parent, bool keep_world) {

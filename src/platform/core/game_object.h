@@ -65,8 +65,11 @@ class GameObject {
   void set_layer(int layer) { layer_ = layer; }
 
   [[nodiscard]] bool active_self() const { return active_; }
-  /// Active itself and every parent up the chain.
-  [[nodiscard]] bool active() const;
+  /// Active itself and every parent up the chain. Kept until any object's active flag or parent
+  /// changes: scripts, animators and the physics bridge ask it of hundreds of objects a frame.
+  [[nodiscard]] bool active() const {
+    return active_epoch_ == *activity_epoch_ ? active_memo_ : refresh_active();
+  }
   void set_active(bool active);
   /// Marked for destruction at the end of this frame.
   [[nodiscard]] bool destroy_pending() const { return destroy_pending_; }
@@ -79,7 +82,9 @@ class GameObject {
   Vec3 local_rotation;
   Vec3 local_scale{1, 1, 1};
 
-  [[nodiscard]] Vec3 position() const;
+  [[nodiscard]] Vec3 position() const {
+    return parent_ == nullptr ? local_position : position_below_parent();
+  }
   void set_position(Vec3 world_position);
   [[nodiscard]] Vec3 rotation() const;
   void set_rotation(Vec3 world_rotation);
@@ -88,7 +93,11 @@ class GameObject {
   /// Moves along the object's own axes (its world rotation), without its scale.
   void translate(Vec3 delta);
   /// Moves along the world axes.
-  void translate_world(Vec3 delta) { set_position(position() + delta); }
+  void translate_world(Vec3 delta);
+  /// Moves `distance` along the world line from here toward `target` (past it when nearer), as
+  /// translate_world(normalized(target - position()) * distance) does, finding the parent's pose
+  /// once; answers the new world position.
+  Vec3 move_toward(Vec3 target, float distance);
   /// A point in this object's space, in world coordinates.
   [[nodiscard]] Vec3 transform_point(Vec3 local) const;
   /// A world point in this object's space.
@@ -124,8 +133,13 @@ class GameObject {
   template <class T>
   T* try_get() const {
     const void* key = &detail::kTypeKey<T>;
-    for (const auto& [type, found] : lookups_)
-      if (type == key) return static_cast<T*>(found);
+    // A hit moves to the front: a hundred bats asking the hero for one type in a row find it
+    // first.
+    for (std::size_t i = 0; i < lookups_.size(); ++i)
+      if (lookups_[i].first == key) {
+        if (i != 0) std::swap(lookups_[i], lookups_[0]);
+        return static_cast<T*>(lookups_[0].second);
+      }
     T* found = nullptr;
     for (const auto& c : components_)
       if (!c->removal_pending_)
@@ -166,8 +180,11 @@ class GameObject {
   void remove_script(const Component& component);
   void forget_lookups() const { lookups_.clear(); }
   [[noreturn]] void throw_missing_component(const std::type_info& type) const;
+  bool refresh_active() const;
+  [[nodiscard]] Vec3 position_below_parent() const;
 
   World* world_;
+  const std::uint64_t* activity_epoch_;  // the world's, bumped whenever activity may change
   std::uint32_t index_ = 0;
   std::uint32_t generation_ = 0;
   std::uint64_t serial_ = 0;  // creation order

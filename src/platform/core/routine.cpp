@@ -13,7 +13,9 @@ namespace {
 
 // Routine frames in size classes of 64 bytes; larger frames go to the general heap. Blocks are
 // carved from 64 KiB chunks and recycled through free lists, so a routine per frame per pickup
-// never reaches malloc once the pool is warm.
+// never reaches malloc once the pool is warm. The pool is constant-initialised and never torn
+// down (a world destroyed late at exit may still return frames); the first block of each chunk
+// links the chunks, so everything stays reachable to the end.
 constexpr std::size_t kGranule = 64;
 constexpr std::size_t kClasses = 32;  // up to 2 KiB
 constexpr std::size_t kChunkBytes = std::size_t{64} * 1024;
@@ -24,16 +26,14 @@ struct FreeBlock {
 
 struct FramePool {
   std::array<FreeBlock*, kClasses> free{};
-  std::vector<void*> chunks;
-  ~FramePool() {
-    for (void* c : chunks) ::operator delete(c);
-  }
+  FreeBlock* chunks = nullptr;
   void refill(std::size_t cls) {
     const std::size_t block = (cls + 1) * kGranule;
-    void* chunk = ::operator new(kChunkBytes);
-    chunks.push_back(chunk);
-    auto* bytes = static_cast<unsigned char*>(chunk);
-    for (std::size_t off = 0; off + block <= kChunkBytes; off += block) {
+    auto* bytes = static_cast<unsigned char*>(::operator new(kChunkBytes));
+    auto* head = reinterpret_cast<FreeBlock*>(bytes);
+    head->next = chunks;
+    chunks = head;
+    for (std::size_t off = kGranule; off + block <= kChunkBytes; off += block) {
       auto* b = reinterpret_cast<FreeBlock*>(bytes + off);
       b->next = free[cls];
       free[cls] = b;
@@ -41,10 +41,7 @@ struct FramePool {
   }
 };
 
-FramePool& pool() {
-  static FramePool p;
-  return p;
-}
+constinit FramePool pool;
 
 constexpr double kWakeSlack = 1e-6;  // sums of frame times must not miss a wake by rounding
 
@@ -53,10 +50,9 @@ constexpr double kWakeSlack = 1e-6;  // sums of frame times must not miss a wake
 void* routine_frame_alloc(std::size_t size) {
   const std::size_t cls = (size + kGranule - 1) / kGranule - 1;
   if (size == 0 || cls >= kClasses) return ::operator new(size);
-  FramePool& p = pool();
-  if (p.free[cls] == nullptr) p.refill(cls);
-  FreeBlock* b = p.free[cls];
-  p.free[cls] = b->next;
+  if (pool.free[cls] == nullptr) pool.refill(cls);
+  FreeBlock* b = pool.free[cls];
+  pool.free[cls] = b->next;
   return b;
 }
 
@@ -67,9 +63,8 @@ void routine_frame_free(void* frame, std::size_t size) {
     return;
   }
   auto* b = static_cast<FreeBlock*>(frame);
-  FramePool& p = pool();
-  b->next = p.free[cls];
-  p.free[cls] = b;
+  b->next = pool.free[cls];
+  pool.free[cls] = b;
 }
 
 void Routine::promise_type::unhandled_exception() {
@@ -120,7 +115,7 @@ void RoutineScheduler::schedule(co::coroutine_handle<> handle, Script& owner, do
 }
 
 void RoutineScheduler::enqueue(const Entry& entry) {
-  if (queue_front_ == queue_.size() || entry.wake >= queue_.back().wake) {
+  if (queue_.empty() || entry.wake >= queue_.back().wake) {
     queue_.push_back(entry);  // its sequence is the highest yet, so it sorts last
     return;
   }
@@ -129,7 +124,7 @@ void RoutineScheduler::enqueue(const Entry& entry) {
 }
 
 const RoutineScheduler::Entry* RoutineScheduler::earliest(bool& from_queue) const {
-  const Entry* queued = queue_front_ < queue_.size() ? &queue_[queue_front_] : nullptr;
+  const Entry* queued = queue_.empty() ? nullptr : &queue_.front();
   const Entry* heaped = heap_.empty() ? nullptr : &heap_.front();
   from_queue = heaped == nullptr || (queued != nullptr && Later{}(*heaped, *queued));
   return from_queue ? queued : heaped;
@@ -141,15 +136,7 @@ void RoutineScheduler::pop(bool from_queue) {
     heap_.pop_back();
     return;
   }
-  ++queue_front_;
-  if (queue_front_ == queue_.size()) {
-    queue_.clear();
-    queue_front_ = 0;
-  } else if (queue_front_ * 2 >= queue_.size()) {
-    // Drops the consumed half; each entry moves at most once per pass, keeping pops constant.
-    queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(queue_front_));
-    queue_front_ = 0;
-  }
+  queue_.pop_front();
 }
 
 void RoutineScheduler::free_slot(std::uint32_t index) {
@@ -206,7 +193,6 @@ void RoutineScheduler::clear() {
   slots.swap(slots_);
   free_slots_ = RoutineList::kEnd;
   queue_.clear();
-  queue_front_ = 0;
   heap_.clear();
   held_back_.clear();
   waiting_ = 0;

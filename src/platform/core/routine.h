@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/coroutine.h"
+#include "platform/core/ring_queue.h"
 
 namespace kilat {
 
@@ -116,8 +117,7 @@ class RoutineScheduler {
   std::uint32_t free_slots_ = RoutineList::kEnd;
   // Waits come mostly in wake order (the same wait started every frame): those go to the back
   // of a queue at no cost; the rest go to a heap, and the earlier of the two fronts wakes first.
-  std::vector<Entry> queue_;
-  std::size_t queue_front_ = 0;
+  RingQueue<Entry> queue_;
   std::vector<Entry> heap_;
   std::vector<Entry> held_back_;
   std::size_t waiting_ = 0;

@@ -13,6 +13,5 @@ constexpr float kSpeed = 8;
 
 Routine bench_soul::fly() {
   co_await wait(kWait);
-  const Vec3 to_anchor = hero_.get(world()).position() + home_offset - object().position();
-  object().translate_world(to_anchor.normalized() * (kSpeed * time().delta_time));
+  object().move_toward(hero_.get(world()).position() + home_offset, kSpeed * time().delta_time);
 }

@@ -22,6 +22,11 @@ TEST(ComponentLookup, AnswersFollowEveryChangeOfTheComponents) {
   auto& circle = o.add<CircleCollider>();
   EXPECT_EQ(o.try_get<Collider>(), &box);  // the first of the type, by base class too
   EXPECT_EQ(o.try_get<CircleCollider>(), &circle);
+  for (int round = 0; round < 3; ++round) {  // asked in turns, each type keeps its own answer
+    EXPECT_EQ(o.try_get<BoxCollider>(), &box);
+    EXPECT_EQ(o.try_get<CircleCollider>(), &circle);
+    EXPECT_EQ(o.try_get<Collider>(), &box);
+  }
 
   world.destroy(box);  // marked: skipped at once, though it exists until the end of the frame
   EXPECT_EQ(o.try_get<Collider>(), &circle);
