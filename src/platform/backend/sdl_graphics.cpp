@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <utility>
 
 #include "platform/os/log.h"
@@ -107,17 +108,57 @@ Rect SdlGraphics::game_area() const {
 }
 
 void SdlGraphics::clear(Color color) {
-  const SDL_Color c = to_sdl(color);
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-  if (clip_.w <= 0 || clip_.h <= 0) {
-    SDL_RenderClear(renderer_);
-    return;
+  // Held back until something is drawn over it: a later clear or opaque copy that covers a
+  // part of it leaves that part out (the frame's black clear under the camera's own, say).
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_Rect r{0, 0, w, h};
+  if (clip_.w > 0 && clip_.h > 0) {
+    const SDL_Rect clip{static_cast<int>(clip_.x), static_cast<int>(clip_.y),
+                        static_cast<int>(clip_.w), static_cast<int>(clip_.h)};
+    if (!SDL_IntersectRect(&r, &clip, &r)) return;
   }
-  // RenderClear ignores the clip rectangle; a replacing fill keeps to it.
+  cover(r);
+  const SDL_Color c = to_sdl(color);
+  pending_.push_back({r.x, r.y, r.w, r.h, c.r, c.g, c.b, c.a});
+  if (pending_.size() > kMaxPendingClears) flush_clears();
+}
+
+// Leaves `covered` out of the clears held back, splitting each into the parts around it.
+void SdlGraphics::cover(const SDL_Rect& covered) {
+  const std::size_t held = pending_.size();
+  for (std::size_t i = 0; i < held; ++i) {
+    const PendingClear p = pending_[i];
+    const SDL_Rect r{p.x, p.y, p.w, p.h};
+    SDL_Rect in{};
+    if (!SDL_IntersectRect(&r, &covered, &in)) {
+      pending_.push_back(p);
+      continue;
+    }
+    const SDL_Rect parts[4] = {
+        {r.x, r.y, r.w, in.y - r.y},                         // above
+        {r.x, in.y + in.h, r.w, r.y + r.h - in.y - in.h},    // below
+        {r.x, in.y, in.x - r.x, in.h},                       // left
+        {in.x + in.w, in.y, r.x + r.w - in.x - in.w, in.h},  // right
+    };
+    for (const SDL_Rect& part : parts)
+      if (part.w > 0 && part.h > 0)
+        pending_.push_back({part.x, part.y, part.w, part.h, p.r, p.g, p.b, p.a});
+  }
+  pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(held));
+}
+
+void SdlGraphics::flush_clears() {
+  if (pending_.empty()) return;
+  SDL_RenderSetClipRect(renderer_, nullptr);  // each one was cut to the clip of its time
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  const SDL_Rect r{static_cast<int>(clip_.x), static_cast<int>(clip_.y), static_cast<int>(clip_.w),
-                   static_cast<int>(clip_.h)};
-  SDL_RenderFillRect(renderer_, &r);
+  for (const PendingClear& p : pending_) {
+    SDL_SetRenderDrawColor(renderer_, p.r, p.g, p.b, p.a);
+    const SDL_Rect r{p.x, p.y, p.w, p.h};
+    SDL_RenderFillRect(renderer_, &r);
+  }
+  pending_.clear();
+  apply_clip();
 }
 
 SdlGraphics::CachedTexture* SdlGraphics::texture_for(const Image& image, unsigned mirror,
@@ -165,6 +206,7 @@ SdlGraphics::CachedTexture* SdlGraphics::texture_for(const Image& image, unsigne
                          (std::uint32_t{p.g} << 8) | p.b;
       }
     SDL_UpdateTexture(c.texture, nullptr, upload_.data(), w * 4);
+    find_seen(c, image, mirror, scale_x, scale_y);
     c.version = image.version();
   }
   c.last_used = frame_;
@@ -210,9 +252,66 @@ bool SdlGraphics::copy_rectangle(const Image& image, Rect source, const Quad& co
   SDL_SetTextureAlphaMod(c->texture, k.a);
   const bool replace = blend == Blend::Alpha && c->opaque && k.a == 255;
   SDL_SetTextureBlendMode(c->texture, replace ? SDL_BLENDMODE_NONE : to_sdl(blend));
-  const SDL_Rect dst{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
-                     static_cast<int>(y1 - y0)};
+  SDL_Rect dst{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+               static_cast<int>(y1 - y0)};
+  const bool one_to_one = src.w == dst.w && src.h == dst.h;
+  if (!replace && one_to_one && !trim_to_seen(*c, src, dst)) return true;
+  if (replace && one_to_one) {
+    cover(visible_part(dst));  // every pixel there is replaced
+  } else {
+    flush_clears();
+  }
   SDL_RenderCopy(renderer_, c->texture, &src, &dst);
+  return true;
+}
+
+// The visible pixels' rectangle, found in the picture and carried over to its mirrored and
+// enlarged texture.
+void SdlGraphics::find_seen(CachedTexture& c, const Image& image, unsigned mirror, int scale_x,
+                            int scale_y) {
+  const int iw = image.width(), ih = image.height();
+  int x0 = iw, y0 = ih, x1 = 0, y1 = 0;
+  const std::vector<Rgba8>& pixels = image.pixels();
+  for (int y = 0; y < ih; ++y)
+    for (int x = 0; x < iw; ++x)
+      if (pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(iw) +
+                 static_cast<std::size_t>(x)]
+              .a != 0) {
+        x0 = std::min(x0, x);
+        x1 = std::max(x1, x + 1);
+        y0 = std::min(y0, y);
+        y1 = std::max(y1, y + 1);
+      }
+  if ((mirror & 1u) != 0) std::tie(x0, x1) = std::pair(iw - x1, iw - x0);
+  if ((mirror & 2u) != 0) std::tie(y0, y1) = std::pair(ih - y1, ih - y0);
+  c.seen_x0 = x0 * scale_x;
+  c.seen_x1 = x1 * scale_x;
+  c.seen_y0 = y0 * scale_y;
+  c.seen_y1 = y1 * scale_y;
+}
+
+// What a copy to `dst` writes: its part inside the clip rectangle and the output.
+SDL_Rect SdlGraphics::visible_part(const SDL_Rect& dst) const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  const SDL_Rect output{0, 0, w, h};
+  SDL_Rect out{};
+  if (!SDL_IntersectRect(&dst, &output, &out)) return {};
+  if (clip_.w > 0 && clip_.h > 0) {
+    const SDL_Rect clip{static_cast<int>(clip_.x), static_cast<int>(clip_.y),
+                        static_cast<int>(clip_.w), static_cast<int>(clip_.h)};
+    if (!SDL_IntersectRect(&out, &clip, &out)) return {};
+  }
+  return out;
+}
+
+// Narrows a one-to-one blended copy to the texture's visible pixels; false when none is left.
+bool SdlGraphics::trim_to_seen(const CachedTexture& c, SDL_Rect& src, SDL_Rect& dst) {
+  const int x0 = std::max(src.x, c.seen_x0), y0 = std::max(src.y, c.seen_y0);
+  const int x1 = std::min(src.x + src.w, c.seen_x1), y1 = std::min(src.y + src.h, c.seen_y1);
+  if (x1 <= x0 || y1 <= y0) return false;
+  dst = {dst.x + x0 - src.x, dst.y + y0 - src.y, x1 - x0, y1 - y0};
+  src = {x0, y0, x1 - x0, y1 - y0};
   return true;
 }
 
@@ -233,6 +332,7 @@ void SdlGraphics::draw_image(const Image& image, Rect source, const Quad& corner
   const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
   SDL_Vertex v[4];
   for (std::size_t i = 0; i < 4; ++i) v[i] = {{corners[i].x, corners[i].y}, k, uv[i]};
+  flush_clears();
   SDL_RenderGeometry(renderer_, texture, v, 4, kQuadIndices, 6);
 }
 
@@ -241,23 +341,32 @@ void SdlGraphics::fill(const Quad& corners, Color color, Blend blend) {
   const SDL_Color c = to_sdl(color);
   SDL_Vertex v[4];
   for (std::size_t i = 0; i < 4; ++i) v[i] = {{corners[i].x, corners[i].y}, c, {0, 0}};
+  flush_clears();
   SDL_RenderGeometry(renderer_, nullptr, v, 4, kQuadIndices, 6);
 }
 
 void SdlGraphics::set_clip(Rect clip) {
   if (clip.w <= 0 || clip.h <= 0) {
     clip_ = {};
+  } else {
+    const float x0 = std::round(clip.x), y0 = std::round(clip.y);
+    clip_ = {x0, y0, std::round(clip.x + clip.w) - x0, std::round(clip.y + clip.h) - y0};
+  }
+  apply_clip();
+}
+
+void SdlGraphics::apply_clip() {
+  if (clip_.w <= 0 || clip_.h <= 0) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     return;
   }
-  const float x0 = std::round(clip.x), y0 = std::round(clip.y);
-  clip_ = {x0, y0, std::round(clip.x + clip.w) - x0, std::round(clip.y + clip.h) - y0};
   const SDL_Rect r{static_cast<int>(clip_.x), static_cast<int>(clip_.y), static_cast<int>(clip_.w),
                    static_cast<int>(clip_.h)};
   SDL_RenderSetClipRect(renderer_, &r);
 }
 
 void SdlGraphics::present() {
+  flush_clears();
   if (window_ != nullptr) SDL_RenderPresent(renderer_);
   ++frame_;
   if (frame_ % kEvictCheckEvery == 0) evict_unused();
@@ -272,6 +381,7 @@ void SdlGraphics::evict_unused() {
 }
 
 Image SdlGraphics::read_pixels() {
+  flush_clears();
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   Image out(w, h);

@@ -5,8 +5,9 @@
 //
 // Cost: an upright sprite showing whole texels is a plain copy of a rectangle (its mirror image
 // is a texture of its own, since SDL's software renderer flips by way of a temporary picture, and
-// so is its enlargement by 2 to 4), and a picture without any transparent pixel, drawn fully
-// opaque, is copied without blending.
+// so is its enlargement by 2 to 4), a picture without any transparent pixel, drawn fully
+// opaque, is copied without blending, and a blended copy leaves out the picture's fully
+// transparent margins.
 // Only turned or sub-texel quads go through SDL's triangle path.
 #include <cstdint>
 #include <memory>
@@ -16,6 +17,7 @@
 
 #include "platform/render/graphics.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -39,7 +41,8 @@ class SdlGraphics final : public Graphics {
   [[nodiscard]] int width() const override;
   [[nodiscard]] int height() const override;
   [[nodiscard]] Rect game_area() const override;
-  /// Fills the clip rectangle (or the whole output) with the colour, replacing what was there.
+  /// Fills the clip rectangle (or the whole output) with the colour, replacing what was there;
+  /// done once something is drawn over it, and only where it still shows.
   void clear(Color color) override;
   void draw_image(const Image& image, Rect source, const Quad& corners, Color tint,
                   Blend blend = Blend::Alpha) override;
@@ -60,6 +63,9 @@ class SdlGraphics final : public Graphics {
     int width = 0, height = 0;
     std::uint64_t last_used = 0;
     bool opaque = false;  // no pixel with alpha below 255
+    // The smallest rectangle holding every pixel that is not fully transparent, in the
+    // texture's pixels: outside it a blended copy changes nothing.
+    int seen_x0 = 0, seen_y0 = 0, seen_x1 = 0, seen_y1 = 0;
   };
   // Mirroring of a cached texture: bit 0 across, bit 1 up and down; and whole enlargements.
   static constexpr std::uint64_t kMirrors = 4;
@@ -69,6 +75,19 @@ class SdlGraphics final : public Graphics {
                              int scale_y = 1);
   bool copy_rectangle(const Image& image, Rect source, const Quad& corners, Color tint,
                       Blend blend);
+  struct PendingClear {
+    int x = 0, y = 0, w = 0, h = 0;
+    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+  };
+  // More clears than this held back at once are done there and then.
+  static constexpr std::size_t kMaxPendingClears = 32;
+  static void find_seen(CachedTexture& c, const Image& image, unsigned mirror, int scale_x,
+                        int scale_y);
+  static bool trim_to_seen(const CachedTexture& c, SDL_Rect& src, SDL_Rect& dst);
+  [[nodiscard]] SDL_Rect visible_part(const SDL_Rect& dst) const;
+  void cover(const SDL_Rect& covered);
+  void flush_clears();
+  void apply_clip();
   void evict_unused();
 
   SDL_Window* window_ = nullptr;
@@ -79,6 +98,7 @@ class SdlGraphics final : public Graphics {
   std::unordered_map<std::uint64_t, CachedTexture> textures_;
   std::uint64_t frame_ = 0;
   std::vector<std::uint32_t> upload_;  // pixels converted for the texture, reused
+  std::vector<PendingClear> pending_;  // clears not done yet, none overlapping another
 };
 
 }  // namespace kilat
