@@ -33,6 +33,7 @@
 #include "platform/render/reduce_flashing.h"
 #include "platform/render/render_system.h"
 #include "platform/app/scene_dump.h"
+#include "platform/app/scene_trace.h"
 #include "platform/render/screen_fit.h"
 #include "platform/backend/sdl_graphics.h"
 #include "platform/audio/sound_mute.h"
@@ -105,6 +106,7 @@ std::string output_problem(const Options& o) {
       {"--dump", {o.dump_file, begins_with(kDumpStart)}},
       {"--stats", {o.stats_file, begins_with(kStatsStart)}},
       {"--screenshot", {o.screenshot, is_png_of_ours}},
+      {"--trace", {o.trace_file, begins_with(SceneTrace::kFirstWords)}},
   };
   for (const auto& [option, output] : outputs) {
     const auto& [path, mark] = output;
@@ -141,6 +143,7 @@ struct Run {
   std::unique_ptr<SdlGraphics> graphics;
   InputScript script;
   std::unique_ptr<InputRecorder> recorder;  // --record
+  std::unique_ptr<SceneTrace> trace;        // --trace
   std::unique_ptr<SoundMute> mute;
   std::unique_ptr<Gamepads> pads;  // windowed runs only
   RedrawGate redraw;
@@ -284,6 +287,7 @@ struct Run {
     const Clock::time_point drawn = Clock::now();
     world.finish_frame();
     prefs->write_if_due();  // only a store without a writer thread writes here
+    if (trace) trace->after_frame(world, options.fps);
     const Clock::time_point end = Clock::now();
     const double logic_ms = ms_between(begin, advanced) + ms_between(drawn, end);
     stats.record(logic_ms, ms_between(advanced, drawn));
@@ -335,6 +339,8 @@ struct Run {
     }
     if (std::string why; recorder && !recorder->close(world.time().frame_count, why))
       failed("--record", why);
+    if (std::string why; trace && !trace->close(world, why))
+      failed("--trace", "cannot write " + shown(options.trace_file) + ": " + why);
     prefs->flush();
     if (std::string why; !options.log_file.empty() && !close_log_file(why)) failed("--log", why);
     return code;
@@ -484,11 +490,21 @@ int run_app(const AppSetup& setup, const std::vector<std::string>& args) {
       return 2;
     }
   }
+  if (!options.trace_file.empty()) {
+    run->trace = std::make_unique<SceneTrace>();
+    const std::string about = "seed " + std::to_string(seed) + ", " + std::to_string(options.fps) +
+                              " fps, scene " + scene;
+    if (std::string why; !run->trace->open(options.trace_file, about, options.trace_objects, why)) {
+      say("--trace: cannot write " + options.trace_file + ": " + why);
+      return 2;
+    }
+  }
   world.set_prefs(run->prefs.get());
   if (!options.store_tools.empty() && setup.run_store_tools)
     setup.run_store_tools(*run->prefs, options.store_tools);
   world.input().bindings().load(*run->prefs);
   if (run->recorder) run->recorder->keep_store(run->prefs->snapshot());
+  if (run->trace) run->trace->begin(world);
   run->mute = std::make_unique<SoundMute>(world.audio());
   // The run itself, not this function's handle on it: in a page the run outlives this call.
   world.set_on_scene_load([r = run.get()] { r->prefs->request_flush(); });
