@@ -17,6 +17,7 @@
 #include "scenes/run/bear.h"
 #include "screens/sc_pause_gameplay.h"
 #include "state/keys.h"
+#include "state/upgrade_levels.h"
 
 namespace {
 
@@ -109,17 +110,39 @@ TEST_F(EnemyTest, ABonusFromSceneSetupGainsTheUpgradeOnTop) {
   EXPECT_EQ(bear->get<sc_enemy_bear>()->darah_beruang, 50 - (20 + 10 + 2 * 4));
 }
 
-TEST_F(EnemyTest, ABatDiesFromAnySingleHitAtEveryLevel) {
-  // The weakest hit is a shuriken with no upgrade at all: 10 against a health of 10.
+struct AttackLine {
+  const char* name;
+  std::string_view tag;
+  std::string_view upgrade;  // the line whose level adds to this attack's damage
+};
+
+class BatOneHitTest : public EnemyTest, public ::testing::WithParamInterface<AttackLine> {};
+
+// Every level of the attack's line, from a store that has never seen the shop up to the line's
+// top: the weakest is a shuriken with no upgrade at all, 10 against a health of 10.
+TEST_P(BatOneHitTest, ABatDiesFromAnySingleHitAtEveryLevel) {
+  const AttackLine& line = GetParam();
+  const int top = keys::upgrade_top(line.upgrade);
+  ASSERT_GT(top, 0) << line.upgrade << " is no upgrade line";
   start_clear_run();
-  for (std::string_view tag : kAttackTags) {
-    SCOPED_TRACE(tag);
-    GameObject& bat = spawn(kit::bat_template(), kAside);
-    strike(bat, tag);
-    EXPECT_LE(bat.get<sc_enemy_bat>()->darah_bat, 0);
-    frames(30);  // gone 0.4 s after its death
+  for (int level = -1; level <= top; ++level) {
+    SCOPED_TRACE(level < 0 ? std::string("no key") : "level " + std::to_string(level));
+    if (level >= 0) prefs->set_int(line.upgrade, level);
+    const Obj bat = spawn(kit::bat_template(), kAside);  // reads the level as it starts
+    strike(*bat, line.tag);
+    EXPECT_LE(bat->get<sc_enemy_bat>()->darah_bat, 0);
+    frames(30);
+    EXPECT_FALSE(bat) << "still there 0.4 s after its death";
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Enemies, BatOneHitTest,
+    ::testing::Values(AttackLine{"Shuriken", tags::kMixShuriken, keys::kUpgradeShuriken},
+                      AttackLine{"Sword", tags::kMixSword, keys::kUpgradeSword},
+                      AttackLine{"Jumpkick", tags::kMixJumpkick, keys::kUpgradeKickblast},
+                      AttackLine{"Jutsu", tags::kJutsuLightning, keys::kUpgradeJutsuLightning}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- the hero's body
 
