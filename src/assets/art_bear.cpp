@@ -12,12 +12,6 @@ namespace {
 
 using kilat::Vec2;
 
-// A limb's direction from straight down, swinging forward by `deg`.
-Vec2 hang(float deg) {
-  const float r = kilat::deg_to_rad(deg);
-  return {std::sin(r), -std::cos(r)};
-}
-
 constexpr int kBearW = 36, kBearH = 34;
 
 const Materials& bear_materials() {

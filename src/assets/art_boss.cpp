@@ -13,16 +13,6 @@ namespace {
 
 using kilat::Vec2;
 
-// Small deterministic noise for crackles and scatter, so the art is the same on every start.
-float noise(std::uint32_t n) {
-  n = (n ^ 61u) ^ (n >> 16);
-  n *= 9u;
-  n ^= n >> 4;
-  n *= 0x27d4eb2du;
-  n ^= n >> 15;
-  return static_cast<float>(n & 0xffffu) / 65535.0f;
-}
-
 constexpr int kBossW = 64, kBossH = 56;
 // Up and to the right of the body: see art_boss.h.
 constexpr Vec2 kBodyPivot{1.375f, 1.2143f};

@@ -18,16 +18,6 @@ using kilat::Vec2;
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
 
-// Small deterministic noise, so every start draws the same sparks and splashes.
-float noise(std::uint32_t n) {
-  n = (n ^ 61u) ^ (n >> 16);
-  n *= 9u;
-  n ^= n >> 4;
-  n *= 0x27d4eb2du;
-  n ^= n >> 15;
-  return static_cast<float>(n & 0xffffu) / 65535.0f;
-}
-
 // A blob whose edge wanders around `radius`, for fire, smoke and splashes.
 void blob(Canvas& c, Vec2 centre, float radius, float rough, std::uint32_t seed, char key) {
   constexpr int kPoints = 14;

@@ -15,12 +15,6 @@ using kilat::Vec2;
 constexpr int kFrame = 32;
 constexpr Vec2 kPivot{0.5f, 0.0f};
 
-// A limb's direction from straight down, swinging forward (to the right) by `deg`.
-Vec2 hang(float deg) {
-  const float r = kilat::deg_to_rad(deg);
-  return {std::sin(r), -std::cos(r)};
-}
-
 // Up the body, leaning forward by `deg`.
 Vec2 rise(float deg) {
   const float r = kilat::deg_to_rad(deg);

@@ -15,10 +15,6 @@ using kilat::Image;
 using kilat::Rgba8;
 using kilat::Vec2;
 
-kilat::Sprite ui_sprite(Image image) {
-  return sprite_of(std::move(image), {0.5f, 0.5f}, 16, false);
-}
-
 // ---- Plaques ---------------------------------------------------------------------------------
 
 struct Lacquer {
@@ -66,27 +62,6 @@ kilat::Sprite cached(std::map<std::pair<int, int>, kilat::Sprite>& cache, int w,
 
 constexpr int kButton = 32;
 
-Image round_base() {
-  Image img(kButton, kButton);
-  for (int y = 0; y < kButton; ++y)
-    for (int x = 0; x < kButton; ++x) {
-      const Vec2 d{static_cast<float>(x) + 0.5f - 16, static_cast<float>(y) + 0.5f - 16};
-      const float r = d.length();
-      if (r > 16) continue;
-      Rgba8 c;
-      if (r > 15)
-        c = pal::kOutline;
-      else if (r > 13)
-        c = d.x + d.y < -4 ? pal::kGoldLight : d.x + d.y > 4 ? pal::kGoldShade : pal::kGold;
-      else if (r > 12)
-        c = pal::kOutline;
-      else
-        c = with_alpha(d.y < -5 ? pal::kPanelInner : pal::kPanel, 225);
-      img.set(x, y, c);
-    }
-  return img;
-}
-
 const Materials& icon_materials() {
   static const Materials m{
       {'i', {pal::kParchmentShade, pal::kCream, pal::kWhite}},
@@ -111,12 +86,7 @@ kilat::Sprite round_button(Draw draw) {
   Canvas icon(kButton, kButton);
   draw(icon);
   const Image art = icon.render(icon_materials());
-  Image shadow = art;
-  recolor(shadow, pal::kOutline);
-  Image img = round_base();
-  kilat::blit(img, shifted(shadow, 1, 1), 0, 0);
-  kilat::blit(img, art, 0, 0);
-  return ui_sprite(std::move(img));
+  return ui_sprite(stamped(round_base({pal::kGoldShade, pal::kGold, pal::kGoldLight}, 225), art));
 }
 
 template <class Draw>
@@ -153,12 +123,6 @@ void star5(Canvas& c, Vec2 centre, float outer, float inner, char key) {
     pts.push_back(centre + Vec2{std::cos(a), std::sin(a)} * (k % 2 ? inner : outer));
   }
   c.polygon(pts, key);
-}
-
-void bolt(Canvas& c, Vec2 centre, float s, char key) {
-  c.polygon({centre + Vec2{1.5f, 5} * s, centre + Vec2{-3, -0.5f} * s, centre + Vec2{0, -0.5f} * s,
-             centre + Vec2{-1.5f, -5} * s, centre + Vec2{3, 0.8f} * s, centre + Vec2{0, 0.8f} * s},
-            key);
 }
 
 Image progress_image(int w, int h, bool slot) {
@@ -374,12 +338,7 @@ kilat::Sprite icon_flag() {
 
 kilat::Sprite icon_shuriken() {
   static const kilat::Sprite s = small_icon([](Canvas& c) {
-    std::vector<Vec2> pts;
-    for (int k = 0; k < 8; ++k) {
-      const float a = static_cast<float>(k) * kilat::kPi / 4 + kilat::kPi / 4;
-      pts.push_back(Vec2{0, 8} + Vec2{std::cos(a), std::sin(a)} * (k % 2 ? 2.2f : 7.0f));
-    }
-    c.polygon(pts, 's');
+    shuriken_star(c, {0, 8}, 7.0f, 2.2f, 's');
     c.disc({0, 8}, 1.1f, '\0');
   });
   return s;

@@ -19,10 +19,6 @@ using kilat::Image;
 using kilat::Rgba8;
 using kilat::Vec2;
 
-kilat::Sprite ui_sprite(Image image) {
-  return sprite_of(std::move(image), {0.5f, 0.5f}, 16, false);
-}
-
 const Materials& blood() {
   static const Materials m{{'b', {pal::kBloodDeep, pal::kBlood, pal::kBloodLight}},
                            {'d', flat(pal::kBloodDeep)}};
@@ -171,12 +167,7 @@ kilat::Sprite icon(Draw draw) {
   draw(c);
   const Image art = c.render(Materials{{'i', {pal::kParchmentShade, pal::kCream, pal::kWhite}},
                                        {'r', {pal::kLifeShade, pal::kLife, pal::kLifeLight}}});
-  Image shadow = art;
-  recolor(shadow, pal::kOutline);
-  Image img(16, 16);
-  kilat::blit(img, shifted(shadow, 1, 1), 0, 0);
-  kilat::blit(img, art, 0, 0);
-  return ui_sprite(std::move(img));
+  return ui_sprite(stamped(Image(16, 16), art));
 }
 
 }  // namespace

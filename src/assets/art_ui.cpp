@@ -19,36 +19,9 @@ using kilat::Vec2;
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
 
-kilat::Sprite ui_sprite(Image image) {
-  return sprite_of(std::move(image), kCentre, 16, false);
-}
-
 // ---- Round buttons --------------------------------------------------------------------------
 
 constexpr int kButton = 32;
-
-// The round base: a dark glassy disc in a steel ring lit from the upper left.
-Image button_base() {
-  Image img(kButton, kButton);
-  for (int y = 0; y < kButton; ++y)
-    for (int x = 0; x < kButton; ++x) {
-      const Vec2 d{static_cast<float>(x) + 0.5f - 16, static_cast<float>(y) + 0.5f - 16};
-      const float r = d.length();
-      if (r > 16) continue;
-      Rgba8 c;
-      if (r > 15)
-        c = pal::kOutline;
-      else if (r > 13) {
-        const float side = d.x + d.y;
-        c = side < -4 ? pal::kSteelLight : side > 4 ? pal::kSteelShade : pal::kSteel;
-      } else if (r > 12)
-        c = pal::kOutline;
-      else
-        c = with_alpha(d.y < -5 ? pal::kPanelInner : pal::kPanel, 215);
-      img.set(x, y, c);
-    }
-  return img;
-}
 
 // A button: the icon painted in cream (and gold for 'g') with a dark drop shadow.
 template <class Draw>
@@ -57,25 +30,12 @@ kilat::Sprite round_button(Draw draw) {
   draw(icon);
   const Image art = icon.render(Materials{{'i', {pal::kParchmentShade, pal::kCream, pal::kWhite}},
                                           {'g', {pal::kGoldShade, pal::kGold, pal::kGoldLight}}});
-  Image shadow = art;
-  recolor(shadow, pal::kOutline);
-  Image img = button_base();
-  kilat::blit(img, shifted(shadow, 1, 1), 0, 0);
-  kilat::blit(img, art, 0, 0);
-  return ui_sprite(std::move(img));
+  return ui_sprite(
+      stamped(round_base({pal::kSteelShade, pal::kSteel, pal::kSteelLight}, 215), art));
 }
 
 void chevron(Canvas& c, float y) {
   c.polygon({{-7, y}, {0, y + 7}, {7, y}, {7, y - 3.2f}, {0, y + 3.8f}, {-7, y - 3.2f}}, 'i');
-}
-
-void star(Canvas& c, Vec2 centre, float outer, float inner, char key) {
-  std::vector<Vec2> pts;
-  for (int k = 0; k < 8; ++k) {
-    const float a = static_cast<float>(k) * kilat::kPi / 4 + kilat::kPi / 4;
-    pts.push_back(centre + Vec2{std::cos(a), std::sin(a)} * (k % 2 ? inner : outer));
-  }
-  c.polygon(pts, key);
 }
 
 // ---- Bars -----------------------------------------------------------------------------------
@@ -155,12 +115,6 @@ void heart(Canvas& c, Vec2 centre, float size, char key) {
   c.disc(centre + Vec2{size * 0.5f, size * 0.25f}, size * 0.55f, key);
   c.polygon({centre + Vec2{-size * 1.02f, size * 0.1f}, centre + Vec2{size * 1.02f, size * 0.1f},
              centre + Vec2{0, -size * 1.05f}},
-            key);
-}
-
-void bolt(Canvas& c, Vec2 centre, float s, char key) {
-  c.polygon({centre + Vec2{1.5f, 5} * s, centre + Vec2{-3, -0.5f} * s, centre + Vec2{0, -0.5f} * s,
-             centre + Vec2{-1.5f, -5} * s, centre + Vec2{3, 0.8f} * s, centre + Vec2{0, 0.8f} * s},
             key);
 }
 
@@ -395,7 +349,7 @@ kilat::Sprite button_kick() {
 
 kilat::Sprite button_shuriken() {
   static const kilat::Sprite s = round_button([](Canvas& c) {
-    star(c, {0, 16}, 9.5f, 3.0f, 'i');
+    shuriken_star(c, {0, 16}, 9.5f, 3.0f, 'i');
     c.disc({0, 16}, 1.6f, '\0');
   });
   return s;

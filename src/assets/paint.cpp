@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "platform/render/pixel_art.h"
 
@@ -283,6 +285,72 @@ void fade(kilat::Image& image, float factor) {
 void recolor(kilat::Image& image, kilat::Rgba8 c) {
   for (kilat::Rgba8& p : image.mutable_pixels())
     if (p.a > 0) p = with_alpha(c, p.a);
+}
+
+float noise(std::uint32_t n) {
+  n = (n ^ 61u) ^ (n >> 16);
+  n *= 9u;
+  n ^= n >> 4;
+  n *= 0x27d4eb2du;
+  n ^= n >> 15;
+  return static_cast<float>(n & 0xffffu) / 65535.0f;
+}
+
+kilat::Vec2 hang(float deg) {
+  const float r = kilat::deg_to_rad(deg);
+  return {std::sin(r), -std::cos(r)};
+}
+
+kilat::Sprite ui_sprite(kilat::Image image) {
+  return sprite_of(std::move(image), {0.5f, 0.5f}, 16, false);
+}
+
+kilat::Image stamped(kilat::Image base, const kilat::Image& art) {
+  kilat::Image shadow = art;
+  recolor(shadow, pal::kOutline);
+  kilat::blit(base, shifted(shadow, 1, 1), 0, 0);
+  kilat::blit(base, art, 0, 0);
+  return base;
+}
+
+kilat::Image round_base(const Ramp& ring, std::uint8_t alpha) {
+  constexpr int kSize = 32;
+  kilat::Image img(kSize, kSize);
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      const kilat::Vec2 d{static_cast<float>(x) + 0.5f - 16, static_cast<float>(y) + 0.5f - 16};
+      const float r = d.length();
+      if (r > 16) continue;
+      kilat::Rgba8 c;
+      if (r > 15) {
+        c = pal::kOutline;
+      } else if (r > 13) {
+        const float side = d.x + d.y;
+        c = side < -4 ? ring.light : side > 4 ? ring.shade : ring.base;
+      } else if (r > 12) {
+        c = pal::kOutline;
+      } else {
+        c = with_alpha(d.y < -5 ? pal::kPanelInner : pal::kPanel, alpha);
+      }
+      img.set(x, y, c);
+    }
+  return img;
+}
+
+void shuriken_star(Canvas& c, kilat::Vec2 centre, float outer, float inner, char key) {
+  std::vector<kilat::Vec2> pts;
+  for (int k = 0; k < 8; ++k) {
+    const float a = static_cast<float>(k) * kilat::kPi / 4 + kilat::kPi / 4;
+    pts.push_back(centre + kilat::Vec2{std::cos(a), std::sin(a)} * (k % 2 ? inner : outer));
+  }
+  c.polygon(pts, key);
+}
+
+void bolt(Canvas& c, kilat::Vec2 centre, float s, char key) {
+  c.polygon({centre + kilat::Vec2{1.5f, 5} * s, centre + kilat::Vec2{-3, -0.5f} * s,
+             centre + kilat::Vec2{0, -0.5f} * s, centre + kilat::Vec2{-1.5f, -5} * s,
+             centre + kilat::Vec2{3, 0.8f} * s, centre + kilat::Vec2{0, 0.8f} * s},
+            key);
 }
 
 }  // namespace art

@@ -2,6 +2,7 @@
 // Painting our pictures: shapes laid down as material keys on a canvas, then shaded by the moon
 // from above (lit top edges, shaded lower and right edges), outlined and cut into sprites and
 // animation frames. Characters are posed from shapes, so every frame of a clip shares one build.
+#include <cstdint>
 #include <initializer_list>
 #include <span>
 #include <string_view>
@@ -9,8 +10,8 @@
 
 #include "assets/palette.h"
 #include "platform/animation/animation_clip.h"
-#include "platform/render/image.h"
 #include "platform/core/math.h"
+#include "platform/render/image.h"
 #include "platform/render/sprite.h"
 
 namespace art {
@@ -100,5 +101,23 @@ void settle(kilat::Image& image);
 void fade(kilat::Image& image, float factor);
 /// Replaces every opaque pixel by `c`, keeping its alpha (silhouettes, flashes).
 void recolor(kilat::Image& image, kilat::Rgba8 c);
+
+// ---- pieces that several pictures share
+
+/// Small deterministic noise from 0 to 1, so that scatter and sparks are the same on every start.
+[[nodiscard]] float noise(std::uint32_t n);
+/// A limb's direction from straight down, swinging forward (to the right) by `deg`.
+[[nodiscard]] kilat::Vec2 hang(float deg);
+/// A user interface picture: the whole image, its centre as pivot, not outlined.
+[[nodiscard]] kilat::Sprite ui_sprite(kilat::Image image);
+/// `art` over `base` with a dark drop shadow one pixel down and to the right.
+[[nodiscard]] kilat::Image stamped(kilat::Image base, const kilat::Image& art);
+/// The 32 x 32 px ground of a round button: a dark glassy disc of `alpha` in a ring of `ring`
+/// (shade, base, light ramp) lit from the upper left.
+[[nodiscard]] kilat::Image round_base(const Ramp& ring, std::uint8_t alpha);
+/// A four-pointed throwing star with points out to `outer` and notches in to `inner`.
+void shuriken_star(Canvas& c, kilat::Vec2 centre, float outer, float inner, char key);
+/// A lightning bolt 10 units tall at scale `s`.
+void bolt(Canvas& c, kilat::Vec2 centre, float s, char key);
 
 }  // namespace art

@@ -5,36 +5,59 @@
 #include <cstddef>
 #include <iterator>
 #include <memory>
+#include <optional>
+#include <string>
 #include <thread>
+#include <utility>
 
-#include <vector>
-#include "platform/os/joining_thread.h"
+#include "assets/sound_recipes.h"
 
 namespace sfx {
 
 namespace {
 
-using Make = kilat::ClipPtr (*)();
-// The longest first, so that the helper threads finish together.
-constexpr Make kEverything[] = {
-    music::run_loop, music::menu_loop, music::game_over, jump,
-    air_kick,        kick_voice,       hero_hit,         hero_death,
-    soul_pickup,     shuriken_throw,   sword_slash,      sword_charge_loop,
-    sword_charged,   blast_release,    blast_voice,      jutsu_start,
-    jutsu_burn_loop, thunder,          sign_move,        sign_end,
-    sign_success,    sign_wrong,       jutsu_voice,      bear_attack,
-    bear_death,      bat_fly,          bat_death,        enemy_hurt,
-    boss_fly_loop,   boss_hurt,        boss_shot,        electric_ball,
-    explosion_loop,  explosion,        potion,           bubble,
-    revive,          blood_splat,      button_click,     start_game,
-    menu_close,      purchase,         claim_reward,     denied};
-
-// A build without threads (the browser page) makes each sound when it is first asked for.
+// A build without threads (the browser page) makes each sound when it is first needed.
 #if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
 constexpr bool kHelperThreads = false;
 #else
 constexpr bool kHelperThreads = true;
 #endif
+
+kilat::ClipPtr pending(std::string name, sounds::Samples (*recipe)()) {
+  return kilat::make_lazy_clip(std::move(name), recipe);
+}
+
+// A score is only written down here. Where helpers render in the background, its length is
+// known at once, so a scene can start its music before the helpers are done with it; without
+// them, playing it makes it.
+kilat::ClipPtr pending(std::string name, sounds::Score (*recipe)()) {
+  sounds::Score score = recipe();
+  std::optional<std::size_t> frames;
+  if (kHelperThreads) frames = sounds::frames(score);
+  return kilat::make_lazy_clip(
+      std::move(name), [score = std::move(score)] { return sounds::arrange(score); }, frames);
+}
+
+}  // namespace
+
+}  // namespace sfx
+
+#define KILAT_HAND_OUT(space, function, clip_name, kind, shortest, longest)       \
+  kilat::ClipPtr space::function() {                                              \
+    static const kilat::ClipPtr clip = sfx::pending(clip_name, recipe::function); \
+    return clip;                                                                  \
+  }
+KILAT_SOUNDS(KILAT_HAND_OUT)
+#undef KILAT_HAND_OUT
+
+namespace sfx {
+
+namespace {
+
+#define KILAT_LIST_ROW(space, function, clip_name, kind, shortest, longest) \
+  Listed{clip_name, space::function, Kind::kind, shortest, longest},
+constexpr Listed kEverything[] = {KILAT_SOUNDS(KILAT_LIST_ROW)};
+#undef KILAT_LIST_ROW
 
 unsigned helper_count() {
   if (!kHelperThreads) return 0;
@@ -43,11 +66,16 @@ unsigned helper_count() {
 
 }  // namespace
 
+std::span<const Listed> every_sound() {
+  return kEverything;
+}
+
 void build_all() {
-  // Each recipe is a pure function behind a thread-safe static, so they may render side by side.
+  // Each clip makes itself once, whichever thread asks first, so they may render side by side.
   std::atomic<std::size_t> next{0};
   auto work = [&next] {
-    for (std::size_t i = next++; i < std::size(kEverything); i = next++) (void)kEverything[i]();
+    for (std::size_t i = next++; i < std::size(kEverything); i = next++)
+      kEverything[i].clip()->prepare();
   };
   std::vector<kilat::JoiningThread> threads;
   for (unsigned i = 0; i < helper_count(); ++i)
@@ -62,7 +90,7 @@ BackgroundRendering BackgroundRendering::start() {
   for (unsigned i = 0; i < helpers; ++i)
     rendering.helpers_.emplace_back([next](const kilat::JoiningThread::StopFlag& stop) {
       for (std::size_t k = (*next)++; k < std::size(kEverything) && !stop; k = (*next)++)
-        (void)kEverything[k]();
+        kEverything[k].clip()->prepare();
     });
   return rendering;
 }

@@ -237,7 +237,7 @@ Samples shout(const Shout& s) {
   return out;
 }
 
-kilat::ClipPtr one_shot(std::string name, Samples samples, float peak, float fade_in_seconds) {
+Samples one_shot(Samples samples, float peak, float fade_in_seconds) {
   float loudest = 0;
   for (float x : samples) loudest = std::max(loudest, std::fabs(x));
   // Cut the tail where it has fallen 56 dB below the peak, and keep 5 ms past that.
@@ -255,12 +255,35 @@ kilat::ClipPtr one_shot(std::string name, Samples samples, float peak, float fad
         0.5 - 0.5 * std::cos(kPi * static_cast<double>(i) / static_cast<double>(fade_out)));
   }
   kilat::synth::normalize(samples, peak);
-  return kilat::make_clip(std::move(name), std::move(samples));
+  return samples;
 }
 
-kilat::ClipPtr loop(std::string name, Samples samples, float peak) {
+Samples loop(Samples samples, float peak) {
   kilat::synth::normalize(samples, peak);
-  return kilat::make_clip(std::move(name), std::move(samples));
+  return samples;
+}
+
+Samples arrange(const Score& score) {
+  namespace synth = kilat::synth;
+  constexpr float kMusicPeak = 0.55f;
+  const synth::Song& backing = score.backing;
+  const Samples once = synth::render(backing);
+  Samples mix;
+  mix.reserve(once.size() * static_cast<std::size_t>(score.times));
+  for (int i = 0; i < score.times; ++i) mix.insert(mix.end(), once.begin(), once.end());
+  const synth::Song alone{.tempo = backing.tempo,
+                          .steps_per_beat = backing.steps_per_beat,
+                          .steps = backing.steps * score.times,
+                          .tracks = {score.lead}};
+  Samples voice = synth::render(alone);
+  const float step = 60.0f / (backing.tempo * static_cast<float>(backing.steps_per_beat));
+  synth::echo(voice, step * static_cast<float>(score.delay_steps), 0.3f, 0.3f, synth::Edge::Loop);
+  for (std::size_t i = 0; i < mix.size() && i < voice.size(); ++i) mix[i] += voice[i];
+  return loop(std::move(mix), kMusicPeak);
+}
+
+std::size_t frames(const Score& score) {
+  return kilat::synth::frames(score.backing) * static_cast<std::size_t>(std::max(score.times, 0));
 }
 
 Samples blast(float size, std::uint32_t seed) {

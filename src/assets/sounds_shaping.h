@@ -1,10 +1,9 @@
 #pragma once
 // Tools that the game's sound recipes share beyond the engine's sound kit: band-pass filters,
-// breakpoint envelopes, seamless loop joins, shouted syllables, and the last step that turns a
-// recipe's samples into a clip that starts and ends on silence.
+// breakpoint envelopes, seamless loop joins, shouted syllables, the last step that makes a
+// recipe's samples start and end on silence, and the arrangement of a piece of music.
 #include <cstdint>
 #include <initializer_list>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -94,11 +93,24 @@ struct Shout {
 /// One small blast of `size` (1 is a grenade's): a thump under a burst of dark noise.
 [[nodiscard]] Samples blast(float size, std::uint32_t seed);
 
-/// A one-shot clip: near-silent tail cut, `fade_in` seconds of fade in (0 for a recipe whose
-/// own attack starts from silence) and 12 ms of fade out, loudest sample at `peak`.
-[[nodiscard]] kilat::ClipPtr one_shot(std::string name, Samples samples, float peak = 0.85f,
-                                      float fade_in = 0.0015f);
-/// A looping clip, loudest sample at `peak`; its end must already join its start.
-[[nodiscard]] kilat::ClipPtr loop(std::string name, Samples samples, float peak = 0.8f);
+/// A one-shot's last step: near-silent tail cut, `fade_in` seconds of fade in (0 for a recipe
+/// whose own attack starts from silence) and 12 ms of fade out, loudest sample at `peak`.
+[[nodiscard]] Samples one_shot(Samples samples, float peak = 0.85f, float fade_in = 0.0015f);
+/// A looping effect's last step: loudest sample at `peak`; its end must already join its start.
+[[nodiscard]] Samples loop(Samples samples, float peak = 0.8f);
+
+/// A piece of music: `backing` played `times` in a row, with `lead` over the whole through an
+/// echo of `delay_steps` steps, as one loop.
+struct Score {
+  kilat::synth::Song backing;
+  int times = 1;
+  kilat::synth::Track lead;
+  int delay_steps = 1;
+};
+/// The score rendered, loudest sample near music's level (0.55). The backing is rendered once:
+/// a seamless loop repeats seamlessly.
+[[nodiscard]] Samples arrange(const Score& score);
+/// The length of `arrange(score)` in samples, known without rendering it.
+[[nodiscard]] std::size_t frames(const Score& score);
 
 }  // namespace sounds

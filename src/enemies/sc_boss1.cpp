@@ -5,13 +5,12 @@
 
 #include "enemies/enemy_kit.h"
 #include "hero/sc_hero.h"
-#include "platform/audio/audio_player.h"
-#include "platform/render/camera.h"
-#include "platform/os/log.h"
-#include "platform/store/prefs_store.h"
-#include "platform/render/reduce_flashing.h"
-#include "platform/render/sprite_renderer.h"
 #include "platform/animation/tween.h"
+#include "platform/audio/audio_player.h"
+#include "platform/os/log.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/store/prefs_store.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_raw_image.h"
 #include "state/keys.h"
@@ -21,8 +20,7 @@
 using namespace kilat;
 
 void sc_boss1::start() {
-  enemy_kit::add_upgrade_bonus(
-      world().prefs(), {hit_plus_sword, hit_plus_shuriken, hit_plus_jumpkick, hit_plus_jutsu});
+  enemy_kit::add_upgrade_bonus(world().prefs(), bonus());
   const auto* counter = find(objects::kTxtDistance)->get<sc_teks_distance>();
   if (counter->waktu_muncul_boss != 0)
     darah_boss1 += counter->jarak / counter->waktu_muncul_boss * 50;
@@ -72,21 +70,8 @@ void sc_boss1::trigger_begin(const Contact& contact) {
   if (statMati) return;
   const std::string& tag = contact.other_tag();
   log_line("boss kena : " + tag);
-  if (tag == tags::kMixShuriken) {
-    darah_boss1 -= 5 + hit_plus_shuriken;
-  } else if (tag == tags::kMixSword) {
-    darah_boss1 -= 30 + hit_plus_sword;
-  } else if (tag == tags::kHeroBody) {
-    send(find(objects::kHero), messages::kHeroKena, 0.3f);
-    return;
-  } else if (tag == tags::kMixJumpkick) {
-    darah_boss1 -= 40 + hit_plus_jumpkick;
-  } else if (tag == tags::kJutsuLightning) {
-    darah_boss1 -= 80 + hit_plus_jutsu;
-  } else {
-    return;
-  }
-  cek_darah_boss1();
+  if (enemy_kit::take_hit(world(), tag, enemy_kit::kBoss.hits, bonus(), darah_boss1))
+    cek_darah_boss1();
 }
 
 void sc_boss1::set_colour(Color colour) {
@@ -102,11 +87,10 @@ void sc_boss1::show_bar(bool shown) {
 Routine sc_boss1::cek_darah_boss1() {
   const Color warna = bodySprite->color;
   if (darah_boss1 > 0) {
-    set_colour(
-        enemy_kit::with_alpha(warna, soften_flash(0.6f, 1, reduce_flashing(world().prefs()))));
+    set_colour(enemy_kit::with_alpha(warna, enemy_kit::hurt_alpha(world())));
     scKena->clip = sfxKena;
     scKena->play();
-    co_await wait(0.5f);
+    co_await wait(enemy_kit::kHurtSeconds);
     set_colour(enemy_kit::with_alpha(warna, 1));
     const float sisa = static_cast<float>(darah_boss1) / static_cast<float>(darahAwalBoss);
     char quotient[32];
@@ -116,7 +100,7 @@ Routine sc_boss1::cek_darah_boss1() {
     find(objects::kFillDarahBoss)->get<UiImage>()->set_fill_amount(sisa);
     co_return;
   }
-  set_colour(enemy_kit::with_alpha(warna, 0.4f));
+  set_colour(enemy_kit::with_alpha(warna, enemy_kit::kBoss.death_alpha));
   find(objects::kFillDarahBoss)->get<UiImage>()->set_fill_amount(0);
   for (int i = 0; i < 6; ++i) {
     const float u = random().range_float(-1.5f, 1.5f);
@@ -129,15 +113,15 @@ Routine sc_boss1::cek_darah_boss1() {
   scLedakkan->loop = true;
   scLedakkan->clip = ledakkanAwal;
   scLedakkan->play();
-  co_await wait(5);
+  co_await wait(enemy_kit::kBoss.death_wait);
   scLedakkan->stop();
   scLedakkanEnd->clip = ledakkanAkhir;
   scLedakkanEnd->play();
-  const int n = random().range_int(80, max_soul - 1);
+  const int n = random().range_int(enemy_kit::kBoss.min_soul, max_soul - 1);
   for (int i = 0; i < n; ++i)
-    parSoul =
-        enemy_kit::release_soul(world(), preParticle, object().position(), object().rotation(), 2);
-  find(objects::kTxtDistance)->get<sc_teks_distance>()->stat_allow_boss = true;
+    parSoul = enemy_kit::release_soul(world(), preParticle, object().position(),
+                                      object().rotation(), enemy_kit::kBoss.soul_spread);
+  send(find(objects::kTxtDistance), messages::kIzinkanBoss);
   keys::raise_counter(world().prefs(), keys::kBoss1Kill);
   show_bar(false);
   destroy(object());

@@ -2,6 +2,7 @@
 // The flying boss: glides to the top right of the camera's view and drifts there, fires an
 // electric ball every 300 frames, shows its health on the in-run bar and, killed, explodes for
 // 5 s into 80 to 139 souls and lets the distance counter bring the next one.
+#include "enemies/enemy_stats.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/kept_find.h"
 #include "platform/core/math.h"
@@ -25,12 +26,12 @@ class sc_boss1 : public kilat::Script {
 
   float camHalfHeight = 0;  // set at start from the main camera
   float camHalfWidth = 0;
-  bool statNaik = false;  // drift direction: true drifts down
-  int hitung = 0;         // frames of the present drift, 0 to 99
-  int darahAwalBoss = 0;  // health at appearance: the full bar
-  int darah_boss1 = 400;  // the base; the distance bonus is added at start
+  bool statNaik = false;                      // drift direction: true drifts down
+  int hitung = 0;                             // frames of the present drift, 0 to 99
+  int darahAwalBoss = 0;                      // health at appearance: the full bar
+  int darah_boss1 = enemy_kit::kBoss.health;  // the distance bonus is added at start
   bool statMati = false;
-  int max_soul = 140;  // souls released: 80 up to, not including, this
+  int max_soul = enemy_kit::kBoss.max_soul;  // souls released: fewer than this
   kilat::Template preParticle;
   kilat::Obj parSoul;  // the last soul released
   kilat::SpriteRenderer* bodySprite = nullptr;
@@ -63,6 +64,9 @@ class sc_boss1 : public kilat::Script {
   kilat::Routine cek_darah_boss1();
 
  private:
+  enemy_kit::HitBonus bonus() {
+    return {hit_plus_sword, hit_plus_shuriken, hit_plus_jumpkick, hit_plus_jutsu};
+  }
   void set_colour(kilat::Color colour);
   kilat::KeptFind hero_{objects::kHero};
   void show_bar(bool shown);

@@ -1,6 +1,7 @@
 #pragma once
 // The bat: flies straight at the hero from under 7 units and turns to face it; any hit of the
 // hero's kills it, and it vanishes in a puff into 1 to 3 souls.
+#include "enemies/enemy_stats.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/kept_find.h"
 #include "platform/core/script.h"
@@ -19,12 +20,12 @@ class sc_enemy_bat : public kilat::Script {
                KILAT_FIELD(sc_enemy_bat, hit_plus_jumpkick),
                KILAT_FIELD(sc_enemy_bat, hit_plus_jutsu))
 
-  int darah_bat = 10;
+  int darah_bat = enemy_kit::kBat.health;
   kilat::Template preParticle;  // the soul pickup
   kilat::Obj parSoul;           // the last soul released
   kilat::Template prePoff;
   kilat::CircleCollider* col_trigger = nullptr;
-  int max_soul = 4;  // souls released: 1 up to, not including, this
+  int max_soul = enemy_kit::kBat.max_soul;  // souls released: fewer than this
   int hit_plus_sword = 0;
   int hit_plus_shuriken = 0;
   int hit_plus_jumpkick = 0;
@@ -41,5 +42,8 @@ class sc_enemy_bat : public kilat::Script {
   kilat::Routine cek_darah_bat();
 
  private:
+  enemy_kit::HitBonus bonus() {
+    return {hit_plus_sword, hit_plus_shuriken, hit_plus_jumpkick, hit_plus_jutsu};
+  }
   kilat::KeptFind hero_{objects::kHero};
 };

@@ -5,18 +5,16 @@
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_player.h"
 #include "platform/physics/box_collider.h"
-#include "platform/store/prefs_store.h"
-#include "platform/render/reduce_flashing.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/store/prefs_store.h"
 #include "state/keys.h"
 #include "state/names.h"
 
 using namespace kilat;
 
 void sc_enemy_bear::start() {
-  enemy_kit::add_upgrade_bonus(
-      world().prefs(), {hit_plus_sword, hit_plus_shuriken, hit_plus_jumpkick, hit_plus_jutsu});
+  enemy_kit::add_upgrade_bonus(world().prefs(), bonus());
   scClipBear->volume = world().prefs().get_int(keys::kStatSfx) == 1 ? 1.0f : 0.0f;
   soKena->volume = scClipBear->volume;
   anim = object().get<Animator>();
@@ -40,50 +38,36 @@ void sc_enemy_bear::frame_step() {
 }
 
 void sc_enemy_bear::trigger_begin(const Contact& contact) {
-  const std::string& tag = contact.other_tag();
-  if (tag == tags::kMixShuriken) {
-    darah_beruang -= 5 + hit_plus_shuriken;
-  } else if (tag == tags::kMixSword) {
-    darah_beruang -= 20 + hit_plus_sword;
-  } else if (tag == tags::kHeroBody) {
-    send(find(objects::kHero), messages::kHeroKena, 0.3f);
-    return;
-  } else if (tag == tags::kMixJumpkick) {
-    darah_beruang -= 40 + hit_plus_jumpkick;
-  } else if (tag == tags::kJutsuLightning) {
-    darah_beruang -= 60 + hit_plus_jutsu;
-  } else {
-    return;
-  }
-  cek_darah_beruang();
+  if (enemy_kit::take_hit(world(), contact.other_tag(), enemy_kit::kBear.hits, bonus(),
+                          darah_beruang))
+    cek_darah_beruang();
 }
 
 Routine sc_enemy_bear::cek_darah_beruang() {
   SpriteRenderer& sprite = *object().get<SpriteRenderer>();
   const Color warna = sprite.color;
   if (darah_beruang > 0) {
-    sprite.color =
-        enemy_kit::with_alpha(warna, soften_flash(0.6f, 1, reduce_flashing(world().prefs())));
+    sprite.color = enemy_kit::with_alpha(warna, enemy_kit::hurt_alpha(world()));
     soKena->clip = sfxKena;
     soKena->play();
-    co_await wait(0.5f);
+    co_await wait(enemy_kit::kHurtSeconds);
     sprite.color = enemy_kit::with_alpha(warna, 1);
     co_return;
   }
-  sprite.color = enemy_kit::with_alpha(warna, 0.5f);
+  sprite.color = enemy_kit::with_alpha(warna, enemy_kit::kBear.death_alpha);
   anim->set_bool(anim::kKena, true);
   world().destroy(*col_trigger);
   world().destroy(*col_sentuh);
   world().destroy(*object().get<RigidBody>());
   const Obj blood = create(preBloodFX, object().position(), object().rotation());
   blood->set_parent(&object());
-  const int n = random().range_int(1, max_soul - 1);
+  const int n = random().range_int(enemy_kit::kBear.min_soul, max_soul - 1);
   for (int i = 0; i < n; ++i)
     parSoul = enemy_kit::release_soul(world(), preParticle, object().position(),
-                                      object().rotation(), 0.5f);
+                                      object().rotation(), enemy_kit::kBear.soul_spread);
   keys::raise_counter(world().prefs(), keys::kKillBear);
   scClipBear->clip = clip_death;
   scClipBear->play();
-  co_await wait(1);
+  co_await wait(enemy_kit::kBear.death_wait);
   destroy(object());
 }

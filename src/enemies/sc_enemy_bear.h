@@ -1,6 +1,7 @@
 #pragma once
 // The bear: stands on its chunk, walks at the hero from 7 units, attacks from 3, takes damage by
 // the tag of the attack that touches it and, at no health, dies into 1 to 5 souls.
+#include "enemies/enemy_stats.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/kept_find.h"
 #include "platform/core/script.h"
@@ -22,13 +23,13 @@ class sc_enemy_bear : public kilat::Script {
 
   kilat::Animator* anim = nullptr;  // its own, taken at start
   float lockPos = 0;                // degrees, about all three axes, every frame
-  int darah_beruang = 50;
+  int darah_beruang = enemy_kit::kBear.health;
   kilat::BoxCollider* col_trigger = nullptr;
   kilat::BoxCollider* col_sentuh = nullptr;
   kilat::Template preBloodFX;
-  kilat::Template preParticle;  // the soul pickup
-  kilat::Obj parSoul;           // the last soul released
-  int max_soul = 6;             // souls released: 1 up to, not including, this
+  kilat::Template preParticle;               // the soul pickup
+  kilat::Obj parSoul;                        // the last soul released
+  int max_soul = enemy_kit::kBear.max_soul;  // souls released: fewer than this
   int hit_plus_sword = 0;
   int hit_plus_shuriken = 0;
   int hit_plus_jumpkick = 0;
@@ -49,5 +50,8 @@ class sc_enemy_bear : public kilat::Script {
   kilat::Routine cek_darah_beruang();
 
  private:
+  enemy_kit::HitBonus bonus() {
+    return {hit_plus_sword, hit_plus_shuriken, hit_plus_jumpkick, hit_plus_jutsu};
+  }
   kilat::KeptFind hero_{objects::kHero};
 };

@@ -14,7 +14,7 @@
 #include "platform/ui/ui_raw_image.h"
 #include "state/keys.h"
 #include "state/names.h"
-#include "state/upgrade_levels.h"
+#include "state/goods.h"
 
 using namespace kilat;
 
@@ -63,14 +63,13 @@ void sc_hero::start() {
   newColor = {0, 0, 0, object().get<SpriteRenderer>()->color.a};
   write_tint();
 
-  tingkat_ketahanan_hero +=
-      static_cast<float>(keys::upgrade_level(world().prefs(), keys::kUpgradeLife)) / 6.0f;
+  tingkat_ketahanan_hero += goods::effect(world().prefs(), goods::kLife).endurance;
   char line[64];
   std::snprintf(line, sizeof line, "tingkat_ketahanan_hero : %.7g",
                 static_cast<double>(tingkat_ketahanan_hero));
   log_line(line);
 
-  if (keys::upgrade_level(world().prefs(), keys::kUpgradeKickblast) >= 2)
+  if (goods::effect(world().prefs(), goods::kKick).button)
     find(objects::kBtnJumpKick)->get<UiRawImage>()->set_enabled(true);
 
   charge_glow().get<ParticleRenderer>()->set_enabled(false);

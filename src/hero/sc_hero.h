@@ -139,6 +139,17 @@ class sc_hero : public kilat::Script {
   kilat::Routine hero_mati_proses();
   /// Writes the run's record to the store.
   void simpan_playerpref();
+  /// The revive: full life, standing again (lifted back to the run's height after a fall), the
+  /// level moving and 200 frame steps without hits.
+  void hidupkan();
+  /// The potion: `amount` more life, at most full.
+  void pulihkan(float amount);
+
+  // What the hero reads of the scripts above it, handed over by the run's setup (null where the
+  // scene has no such script): the display's bubble flag, the distance and the run's souls.
+  const bool* bubbleActive = nullptr;
+  const int* jarakRun = nullptr;
+  const int* soulRun = nullptr;
 
   /// The body's settings, for the one the scene gives the hero and each one after an air kick:
   /// held on the hero's vertical line, and lifted out of ground that catches it below a corner

@@ -8,9 +8,8 @@
 #include "platform/os/log.h"
 #include "platform/render/particle_renderer.h"
 #include "platform/store/prefs_store.h"
-#include "state/keys.h"
 #include "state/names.h"
-#include "state/upgrade_levels.h"
+#include "state/goods.h"
 
 using namespace kilat;
 
@@ -47,15 +46,14 @@ void sc_hero::sword_slash() {
   if (statHeroMati || statLightningJutsu) return;
   play(soAttack, sfxPedangSlash);
   Obj slash = create(preSlashSword, object().position() + Vec3{0.6f, 0, 0}, object().rotation());
-  slash->local_scale.x +=
-      static_cast<float>(keys::upgrade_level(world().prefs(), keys::kUpgradeSword)) * -0.5f;
+  slash->local_scale.x += goods::effect(world().prefs(), goods::kSword).reach;
   statBlastSword = true;
 }
 
 void sc_hero::charge_blast_sword() {
-  const int level = keys::upgrade_level(world().prefs(), keys::kUpgradeBlastsword);
-  if (level < 2 || !statBlastSword) return;
-  delayBlastSword -= level;
+  const int charge = goods::effect(world().prefs(), goods::kBlast).charge;
+  if (charge == 0 || !statBlastSword) return;
+  delayBlastSword -= charge;
   // The cue only when the counter lands on 0 exactly: levels that do not divide it pass 0 by.
   if (delayBlastSword == 0) {
     charge_glow().get<ParticleRenderer>()->set_enabled(false);

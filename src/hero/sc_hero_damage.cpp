@@ -1,10 +1,13 @@
-// The hero's damage: hits with their stagger and invulnerability, and the death routine.
+// The hero's damage: hits with their stagger and invulnerability, the death routine, and the
+// revive and the potion that the run's screens ask for.
 #include "hero/sc_hero.h"
+
+#include <algorithm>
+
 #include "platform/animation/animator.h"
-#include "platform/ui/canvas.h"
 #include "platform/render/reduce_flashing.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/ui_image.h"
-#include "screens/sc_canvas_game.h"
 #include "state/names.h"
 
 using namespace kilat;
@@ -18,8 +21,7 @@ void set_life_bar(World& world, float amount) {
 }  // namespace
 
 Routine sc_hero::hero_kena(float hiteffect) {
-  if (statHeroMati || delayKebal < lamaKebal ||
-      find(objects::kCanvas)->get<sc_canvas_game>()->statBubbleActive)
+  if (statHeroMati || delayKebal < lamaKebal || (bubbleActive != nullptr && *bubbleActive))
     co_return;
   play(soHit, sfxKena);
   darah_hero -= hiteffect / tingkat_ketahanan_hero;
@@ -67,4 +69,20 @@ Routine sc_hero::hero_mati_proses() {
   death->get<Canvas>()->set_enabled(true);
   send(death, messages::kLoadInfoCanvasDeath);
   find(objects::kCanvas)->get<Canvas>()->set_enabled(false);
+}
+
+void sc_hero::hidupkan() {
+  if (alasanMati == "jatuh") {
+    Vec3 p = object().position();
+    p.y = 1.8f;
+    object().set_position(p);
+  }
+  darah_hero = 1;
+  stat_stop_level = false;
+  statHeroMati = false;
+  delayKebal = -100;  // 200 frame steps without hits
+}
+
+void sc_hero::pulihkan(float amount) {
+  darah_hero = std::min(darah_hero + amount, 1.0f);
 }

@@ -4,30 +4,28 @@
 
 #include "hero/sc_hero.h"
 #include "platform/animation/animator.h"
-#include "platform/audio/audio_player.h"
-#include "platform/ui/canvas.h"
-#include "platform/os/log.h"
-#include "platform/store/prefs_store.h"
-#include "platform/render/sprite_renderer.h"
 #include "platform/animation/tween.h"
-#include "screens/sc_kilat_layar.h"
-#include "state/keys.h"
+#include "platform/audio/audio_player.h"
+#include "platform/os/log.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/store/prefs_store.h"
+#include "platform/ui/canvas.h"
 #include "state/names.h"
-#include "state/upgrade_levels.h"
+#include "state/goods.h"
 
 using namespace kilat;
 
 void sc_hero::charge_jutsu() {
-  const int level = keys::upgrade_level(world().prefs(), keys::kUpgradeJutsuLightning);
-  if (level < 2 || !allowLightingJutsu || statBlastSword || !time().advancing()) return;
-  delayLightingJutsu -= level;
+  const int charge = goods::effect(world().prefs(), goods::kJutsu).charge;
+  if (charge == 0 || !allowLightingJutsu || statBlastSword || !time().advancing()) return;
+  delayLightingJutsu -= charge;
   if (delayLightingJutsu <= 0) {
     set_tint_channel(&Color::r, 5);  // ready: the hero glows red
   } else if (delayLightingJutsu <= defaultDelayLightingJutsu - 20) {
     GameObject& flame = charge_flame();
     flame.get<SpriteRenderer>()->set_enabled(true);
     if (flame.local_scale.x < 3) {
-      const float grow = static_cast<float>(level) * 0.01f;
+      const float grow = static_cast<float>(charge) * 0.01f;
       flame.local_scale.x += grow;
       flame.local_scale.y += grow;
     }
@@ -86,7 +84,7 @@ void sc_hero::cast_jutsu_thunder() {
 
 // A strike has landed.
 void sc_hero::suara_petir() {
-  find(sc_kilat_layar::kName)->get<sc_kilat_layar>()->nyalakan();
+  send(find(objects::kKilatLayar), messages::kNyalakan);
   scJutsu->clip = sfxJutsuPetir;
   set_play_volume(scJutsu, 0.8f);
   scJutsu->loop = false;
@@ -94,7 +92,7 @@ void sc_hero::suara_petir() {
 }
 
 void sc_hero::count_down_cast() {
-  if (keys::upgrade_level(world().prefs(), keys::kUpgradeJutsuLightning) < 2 || !statCastJutsu ||
+  if (goods::effect(world().prefs(), goods::kJutsu).charge == 0 || !statCastJutsu ||
       !time().advancing())
     return;
   delayCastJutsu -= 1;

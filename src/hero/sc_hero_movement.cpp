@@ -7,9 +7,8 @@
 #include "platform/physics/physics_world.h"
 #include "platform/store/prefs_store.h"
 #include "platform/physics/rigid_body.h"
-#include "state/keys.h"
 #include "state/names.h"
-#include "state/upgrade_levels.h"
+#include "state/goods.h"
 
 using namespace kilat;
 
@@ -55,9 +54,9 @@ Routine sc_hero::animasi_tendang_lompat() {
     play(soAttack, sfxJurusTendang);
     play(soWord, sfxLightningKick);
   }
-  const int level = keys::upgrade_level(world().prefs(), keys::kUpgradeKickblast);
+  const int speed = goods::effect(world().prefs(), goods::kKick).speed;
   animHero->set_bool(anim::kStatLompatJurus, true);
-  send(find(objects::kObjLevel), messages::kTambahKecepatanBg, static_cast<float>(-(level + 5)));
+  send(find(objects::kObjLevel), messages::kTambahKecepatanBg, static_cast<float>(-speed));
   const Vec3 at = object().position() + Vec3{0.4f, 0, 0};
   if (statEffectJumpkick) {
     contEffect_jumpkick->set_position(at);

@@ -3,8 +3,6 @@
 #include "platform/store/prefs_store.h"
 #include "state/keys.h"
 #include "state/names.h"
-#include "world/sc_teks_distance.h"
-#include "world/sc_teks_soul.h"
 
 using namespace kilat;
 
@@ -12,7 +10,7 @@ void sc_hero::simpan_playerpref() {
   log_line("SIMPAN PLAYER PREF");
   PrefsStore& store = world().prefs();
   keys::raise_counter(store, keys::kHeroDead);
-  const int d = find(objects::kTxtDistance)->get<sc_teks_distance>()->jarak;
+  const int d = *jarakRun;
   store.set_int(keys::kLastDistance, d);
   const int m = store.has_key(keys::kMaxDistance) ? store.get_int(keys::kMaxDistance) : 0;
   if (d > m) {
@@ -21,6 +19,6 @@ void sc_hero::simpan_playerpref() {
   } else {
     store.set_int(keys::kStatNewRecord, 0);
   }
-  const int souls = find(objects::kTxtSoul)->get<sc_teks_soul>()->jml_soul;
+  const int souls = *soulRun;
   store.set_int(keys::kTotalSoul, saturating_add(store.get_int(keys::kTotalSoul), souls));
 }

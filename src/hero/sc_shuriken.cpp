@@ -2,19 +2,17 @@
 
 #include "platform/store/prefs_store.h"
 #include "platform/render/trail_renderer.h"
-#include "state/keys.h"
 #include "state/names.h"
-#include "state/upgrade_levels.h"
+#include "state/goods.h"
 
 using namespace kilat;
 
 void sc_shuriken::start() {
-  const int level = keys::upgrade_level(world().prefs(), keys::kUpgradeShuriken);
-  trail->set_enabled(level >= 5);
+  const goods::Effect& now = goods::effect(world().prefs(), goods::kShuriken);
+  trail->set_enabled(now.trail);
   trail->sorting_layer = std::string(layers::kSortingLevel);
   trail->sorting_order = 2;
-  const float s = static_cast<float>(level) / 10 + 0.9f;
-  object().local_scale = {s, s, 1};
+  object().local_scale = {now.size, now.size, 1};
 }
 
 // Per frame, not per second: the star flies on while the game is paused.

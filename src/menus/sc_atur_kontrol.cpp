@@ -1,11 +1,9 @@
 #include "menus/sc_atur_kontrol.h"
 
-#include <SDL.h>
-
 #include "menus/sc_backmenu.h"
 #include "platform/input/key_bindings.h"
-#include "platform/store/prefs_store.h"
 #include "platform/render/reduce_flashing.h"
+#include "platform/store/prefs_store.h"
 #include "platform/ui/ui_text.h"
 
 using namespace kilat;
@@ -31,7 +29,7 @@ void sc_atur_kontrol::frame_step() {
   }
   if (time().frame_count == mulai_menunggu) return;
   for (const int scancode : input().physical_presses()) {
-    if (scancode == SDL_SCANCODE_ESCAPE || scancode == SDL_SCANCODE_AC_BACK) {
+    if (KeyBindings::means_back(scancode)) {
       menunggu = -1;
       break;
     }

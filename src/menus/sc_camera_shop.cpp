@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/render/camera.h"
-#include "platform/backend/sdl_graphics.h"
+#include "platform/render/screen_fit.h"
 #include "platform/ui/ui_system.h"
 
 using namespace kilat;

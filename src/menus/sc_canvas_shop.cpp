@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
-#include <span>
+#include <algorithm>
 
 #include "platform/audio/audio_player.h"
 #include "platform/core/game_object.h"
@@ -19,8 +19,6 @@ using namespace kilat;
 
 namespace {
 
-constexpr int kSoulTop = 9;
-constexpr int kCrystalTop = 4;
 constexpr float kShortSeconds = 1.5f;
 constexpr Color kPriceColor{1, 0.97f, 0.85f, 1};
 constexpr Color kShortColor{1, 0.3f, 0.25f, 1};
@@ -41,15 +39,32 @@ bool parse_price(std::string_view text, int& price) {
 
 }  // namespace
 
+template <std::size_t I>
+FieldValue sc_canvas_shop::held(const Script& shop) {
+  const auto& s = static_cast<const sc_canvas_shop&>(shop);
+  if constexpr (I < kItems) {
+    return static_cast<std::int64_t>(s.stocks[I]);
+  } else {
+    return static_cast<std::int64_t>(s.levels[I - kItems]);
+  }
+}
+
+template <std::size_t... I>
+std::array<FieldEntry, 2 + sizeof...(I)> sc_canvas_shop::held_fields(std::index_sequence<I...>) {
+  return {{KILAT_FIELD(sc_canvas_shop, totalSoul), KILAT_FIELD(sc_canvas_shop, totalCrystal),
+           FieldEntry{I < kItems ? goods::kItems[I]->field : goods::kUpgrades[I - kItems]->field,
+                      &held<I>}...}};
+}
+
+const FieldTable& sc_canvas_shop::fields() const {
+  static const auto kFields = held_fields(std::make_index_sequence<kItems + kLines>{});
+  static const FieldTable kTable{kFields};
+  return kTable;
+}
+
 void sc_canvas_shop::start() {
   scSFX = object().get<AudioPlayer>();
   scSFX->volume = world().prefs().get_int(keys::kStatSfx) == 1 ? 1.0f : 0.0f;
-  arPriceLife = {0, 100, 300, 500, 700, 1000, 1500, 2000, 3000, 0};
-  arPriceShuriken = {0, 150, 300, 500, 750, 1000, 1500, 2000, 3200, 0};
-  arPriceSword = {0, 500, 1000, 1500, 2000, 2600, 3200, 3800, 4500, 0};
-  arKickBlast = {0, 30, 50, 70};
-  arBlastSword = {0, 30, 50, 70};
-  arJutsu = {0, 50, 100, 150};
   update_info_stock();
 }
 
@@ -102,162 +117,86 @@ void sc_canvas_shop::update_info_stock() {
   if (store.has_key(keys::kTotalCrystal)) totalCrystal = store.get_int(keys::kTotalCrystal);
   show(objects::kTxtJmlCrystal, std::to_string(totalCrystal));
 
-  struct Item {
-    std::string_view key, stock_text, price_text;
-    int& stock;
-    int price;
-  };
-  for (const Item& item : {
-           Item{keys::kItemHeart, objects::kTxtStockHeart, objects::kTxtPriceHeart, stock_heart,
-                harga_heart},
-           Item{keys::kItemPotion, objects::kTxtShopStockPotion, objects::kTxtPricePotion,
-                stock_potion, harga_potion},
-           Item{keys::kItemInvisible, objects::kTxtStockInvisible, objects::kTxtPriceInvisible,
-                stock_invisible, harga_invisible},
-       }) {
-    if (store.has_key(item.key)) item.stock = store.get_int(item.key);
-    show(item.stock_text, "(Stock : " + std::to_string(item.stock) + ")");
+  for (std::size_t i = 0; i < kItems; ++i) {
+    const goods::Good& item = *goods::kItems[i];
+    int& stock = stocks[i];
+    if (store.has_key(item.key)) stock = store.get_int(item.key);
+    show(item.stock_text, "(Stock : " + std::to_string(stock) + ")");
     show(item.price_text, std::to_string(item.price));
-    store.set_int(item.key, item.stock);
+    store.set_int(item.key, stock);
   }
-  show(objects::kTxtPriceBarter, std::to_string(harga_barterCrystal));
+  show(goods::kCrystal.price_text, std::to_string(goods::kCrystal.price));
 
-  struct Line {
-    std::string_view key, level_text, price_text;
-    int& level;
-    int top;
-    std::span<const int> prices;
-  };
-  for (const Line& line : {
-           Line{keys::kUpgradeLife, objects::kTxtLvlLife, objects::kTxtPriceLife, lvl_life,
-                kSoulTop, arPriceLife},
-           Line{keys::kUpgradeShuriken, objects::kTxtLvlShuriken, objects::kTxtPriceShuriken,
-                lvl_Shuriken, kSoulTop, arPriceShuriken},
-           Line{keys::kUpgradeSword, objects::kTxtLvlSword, objects::kTxtPriceSword, lvl_sword,
-                kSoulTop, arPriceSword},
-           Line{keys::kUpgradeKickblast, objects::kTxtLvlKick, objects::kTxtPriceKick,
-                lvl_kickblast, kCrystalTop, arKickBlast},
-           Line{keys::kUpgradeBlastsword, objects::kTxtLvlBlast, objects::kTxtPriceBlast,
-                lvl_blastsword, kCrystalTop, arBlastSword},
-           Line{keys::kUpgradeJutsuLightning, objects::kTxtLvlJutsu, objects::kTxtPriceJutsu,
-                lvl_jutsu, kCrystalTop, arJutsu},
-       }) {
-    if (store.has_key(line.key)) line.level = store.get_int(line.key);
-    show_spent(line.price_text, line.level >= line.top);
-    if (line.level < line.top) {
-      show(line.level_text, "Lv." + std::to_string(line.level));
-      // A level below 1 (a store edited by hand) pays the first step's price, never nothing.
-      const int step = line.level < 1 ? 1 : line.level;
-      show(line.price_text, std::to_string(line.prices[static_cast<std::size_t>(step)]));
+  for (std::size_t i = 0; i < kLines; ++i) {
+    const goods::Upgrade& line = *goods::kUpgrades[i];
+    int& level = levels[i];
+    if (store.has_key(line.key)) level = store.get_int(line.key);
+    show_spent(line.price_text, level >= line.top);
+    if (level < line.top) {
+      show(line.level_text, "Lv." + std::to_string(level));
+      show(line.price_text, std::to_string(goods::price(line, level)));
     } else {
       show(line.level_text, "MAX");
       show(line.price_text, "MAX");
     }
-    store.set_int(line.key, line.level);
+    store.set_int(line.key, level);
   }
 }
 
 // ---------------------------------------------------------------- buying
 
-void sc_canvas_shop::beli_crystal_heart() {
-  buy_from(objects::kTxtPriceHeart, true, "heart", false);
-}
-void sc_canvas_shop::beli_crystal_kick() {
-  buy_from(objects::kTxtPriceKick, true, "kick", true);
-}
-void sc_canvas_shop::beli_crystal_blast() {
-  buy_from(objects::kTxtPriceBlast, true, "blast", true);
-}
-void sc_canvas_shop::beli_crystal_jutsu() {
-  buy_from(objects::kTxtPriceJutsu, true, "jutsu", true);
-}
-void sc_canvas_shop::beli_soul_potion() {
-  buy_from(objects::kTxtPricePotion, false, "potion", false);
-}
-void sc_canvas_shop::beli_soul_invisible() {
-  buy_from(objects::kTxtPriceInvisible, false, "invisible", false);
-}
-void sc_canvas_shop::beli_soul_life() {
-  buy_from(objects::kTxtPriceLife, false, "life", true);
-}
-void sc_canvas_shop::beli_soul_shuriken() {
-  buy_from(objects::kTxtPriceShuriken, false, "shuriken", true);
-}
-void sc_canvas_shop::beli_soul_sword() {
-  buy_from(objects::kTxtPriceSword, false, "sword", true);
-}
-void sc_canvas_shop::beli_soul_crystal() {
-  buy_from(objects::kTxtPriceBarter, false, "crystal", false);
+void sc_canvas_shop::buy(const goods::Good& good) {
+  const auto* at = std::find(goods::kItems.begin(), goods::kItems.end(), &good);
+  // The barter, the one good without a stock, raises the crystals.
+  int& held = at == goods::kItems.end()
+                  ? totalCrystal
+                  : stocks[static_cast<std::size_t>(at - goods::kItems.begin())];
+  buy_from(good.price_text, good.currency, good.name, false, held, good.key);
 }
 
-void sc_canvas_shop::buy_from(std::string_view price_text, bool crystals, std::string_view word,
-                              bool max_stops) {
+void sc_canvas_shop::buy(const goods::Upgrade& line) {
+  const auto* at = std::find(goods::kUpgrades.begin(), goods::kUpgrades.end(), &line);
+  buy_from(line.price_text, line.currency, line.name, true,
+           levels[static_cast<std::size_t>(at - goods::kUpgrades.begin())], line.key);
+}
+
+void sc_canvas_shop::buy_from(std::string_view price_text, goods::Currency currency,
+                              std::string_view name, bool max_stops, int& held,
+                              std::string_view key) {
   const std::string& text = find(price_text)->get<UiText>()->text;
   if (max_stops && text == "MAX") return;
   int price = 0;
   if (!parse_price(text, price)) {
-    log_line("price of " + std::string(word) + " is not a number: \"" + text + "\"");
+    log_line("price of " + std::string(name) + " is not a number: \"" + text + "\"");
     return;
   }
-  const bool bought = crystals ? buy_crystal_proses(price, word) : buy_soul_proses(price, word);
-  if (!bought) short_of_money(price_text, crystals);
+  if (!purchase(price, currency, held, key))
+    short_of_money(price_text, currency == goods::Currency::crystals);
 }
 
-bool sc_canvas_shop::buy_crystal_proses(int crystal_price, std::string_view beliupgrade) {
+bool sc_canvas_shop::purchase(int price, goods::Currency currency, int& held,
+                              std::string_view key) {
   PrefsStore& store = world().prefs();
-  totalCrystal = store.get_int(keys::kTotalCrystal);
-  log_line("crystal need : " + std::to_string(crystal_price) +
-           " / stock : " + std::to_string(totalCrystal));
-  if (static_cast<std::int64_t>(totalCrystal) < static_cast<std::int64_t>(crystal_price)) {
-    log_line("gak dapet crystal kurang");
+  const bool crystals = currency == goods::Currency::crystals;
+  // Crystals are counted afresh from the store; souls as the last refresh showed them.
+  if (crystals) totalCrystal = store.get_int(keys::kTotalCrystal);
+  int& total = crystals ? totalCrystal : totalSoul;
+  const std::string_view unit = crystals ? "crystal" : "soul";
+  log_line(std::string(unit) + " need : " + std::to_string(price) +
+           " / stock : " + std::to_string(total));
+  if (static_cast<std::int64_t>(total) < static_cast<std::int64_t>(price)) {
+    log_line("gak dapet " + std::string(unit) + " kurang");
     scSFX->clip = soFail;
     scSFX->play();
     return false;
   }
-  totalCrystal -= crystal_price;
-  store.set_int(keys::kTotalCrystal, totalCrystal);
-  show(objects::kTxtJmlCrystal, std::to_string(totalCrystal));
+  total -= price;
+  store.set_int(crystals ? keys::kTotalCrystal : keys::kTotalSoul, total);
+  show(crystals ? objects::kTxtJmlCrystal : objects::kTxtJmlSoul, std::to_string(total));
   scSFX->clip = soBuy;
   scSFX->play();
-  auto raise = [&store](int& field, std::string_view key) {
-    field = saturating_add(field, 1);
-    store.set_int(key, field);
-  };
-  if (beliupgrade == "heart") raise(stock_heart, keys::kItemHeart);
-  if (beliupgrade == "kick") raise(lvl_kickblast, keys::kUpgradeKickblast);
-  if (beliupgrade == "blast") raise(lvl_blastsword, keys::kUpgradeBlastsword);
-  if (beliupgrade == "jutsu") raise(lvl_jutsu, keys::kUpgradeJutsuLightning);
-  update_info_stock();
-  return true;
-}
-
-bool sc_canvas_shop::buy_soul_proses(int soul_price, std::string_view beliupgrade) {
-  PrefsStore& store = world().prefs();
-  log_line("soul need : " + std::to_string(soul_price) + " / stock : " + std::to_string(totalSoul));
-  if (static_cast<std::int64_t>(totalSoul) < static_cast<std::int64_t>(soul_price)) {
-    log_line("gak dapet soul kurang");
-    scSFX->clip = soFail;
-    scSFX->play();
-    return false;
-  }
-  totalSoul -= soul_price;
-  store.set_int(keys::kTotalSoul, totalSoul);
-  show(objects::kTxtJmlSoul, std::to_string(totalSoul));
-  scSFX->clip = soBuy;
-  scSFX->play();
-  auto raise = [&store](int& field, std::string_view key) {
-    field = saturating_add(field, 1);
-    store.set_int(key, field);
-  };
-  if (beliupgrade == "potion") raise(stock_potion, keys::kItemPotion);
-  if (beliupgrade == "invisible") raise(stock_invisible, keys::kItemInvisible);
-  if (beliupgrade == "life") raise(lvl_life, keys::kUpgradeLife);
-  if (beliupgrade == "shuriken") raise(lvl_Shuriken, keys::kUpgradeShuriken);
-  if (beliupgrade == "sword") raise(lvl_sword, keys::kUpgradeSword);
-  if (beliupgrade == "crystal") {
-    raise(totalCrystal, keys::kTotalCrystal);
-    show(objects::kTxtJmlCrystal, std::to_string(totalCrystal));
-  }
+  held = saturating_add(held, 1);
+  store.set_int(key, held);
   update_info_stock();
   return true;
 }

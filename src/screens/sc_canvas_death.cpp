@@ -7,8 +7,8 @@
 #include "hero/sc_hero.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_player.h"
-#include "platform/ui/canvas.h"
 #include "platform/store/prefs_store.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
@@ -63,21 +63,11 @@ void sc_canvas_death::revive_hero() {
   find(objects::kCanvasDeath)->get<Canvas>()->set_enabled(false);
   find(objects::kCanvas)->get<Canvas>()->set_enabled(true);
 
-  GameObject& heroObject = *find(objects::kHero);
-  sc_hero& hero = *heroObject.get<sc_hero>();
-  if (hero.alasanMati == "jatuh") {
-    Vec3 p = heroObject.position();
-    p.y = 1.8f;
-    heroObject.set_position(p);
-  }
-  hero.darah_hero = 1;
+  find(objects::kHero)->get<sc_hero>()->hidupkan();
   find(objects::kBarLife)->get<UiImage>()->set_fill_amount(1);
   animHero->set_bool(anim::kStatMati, false);
   animHero->set_bool(anim::kStatDead, false);
   animHero->set_bool(anim::kStatLari, true);
-  hero.stat_stop_level = false;
-  hero.statHeroMati = false;
-  hero.delayKebal = -100;  // 200 frame steps without hits
   send(find(objects::kObjLevel), messages::kTambahKecepatanBg, MsgArg{-3.0f});
   naikkan_harga_revive();
   if (scSFX != nullptr && clipRevive) {

@@ -1,17 +1,16 @@
 #include "screens/sc_canvas_game.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "hero/sc_hero.h"
-#include "platform/store/prefs_store.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/store/prefs_store.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_raw_image.h"
 #include "platform/ui/ui_text.h"
 #include "state/keys.h"
 #include "state/names.h"
-#include "state/upgrade_levels.h"
+#include "state/goods.h"
 
 using namespace kilat;
 
@@ -37,7 +36,7 @@ void sc_canvas_game::cek_stock_potion_dan_buble() {
 void sc_canvas_game::tampilkan_icon_kickblast() {
   find(objects::kBtnJumpKick)
       ->get<UiRawImage>()
-      ->set_enabled(keys::upgrade_level(world().prefs(), keys::kUpgradeKickblast) > 1);
+      ->set_enabled(goods::effect(world().prefs(), goods::kKick).button);
 }
 
 void sc_canvas_game::tambah_darah() {
@@ -47,7 +46,7 @@ void sc_canvas_game::tambah_darah() {
   if (!(hero.darah_hero > 0 && hero.darah_hero < 1)) return;
   log_line("tambah darah");
   store.set_int(keys::kItemPotion, store.get_int(keys::kItemPotion) - 1);
-  hero.darah_hero = std::min(hero.darah_hero + 0.25f, 1.0f);
+  hero.pulihkan(0.25f);
   find(objects::kBarLife)->get<UiImage>()->set_fill_amount(hero.darah_hero);
   cek_stock_potion_dan_buble();
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/core/script.h"
+#include "state/names.h"
 
 namespace kilat {
 class UiImage;
@@ -11,7 +12,8 @@ class UiImage;
 
 class sc_kilat_layar : public kilat::Script {
  public:
-  static constexpr std::string_view kName = "kilat_layar";
+  KILAT_MESSAGES(kilat::receive<&sc_kilat_layar::nyalakan>("nyalakan"))
+  static constexpr std::string_view kName = objects::kKilatLayar;
   static constexpr float kFadeTime = 0.15f;
 
   void start() override;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/render/camera.h"
 #include "platform/physics/physics_layers.h"
 #include "platform/physics/physics_world.h"
-#include "platform/backend/sdl_graphics.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen_fit.h"
 #include "platform/ui/ui_pad_fade.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_system.h"

@@ -99,6 +99,7 @@ inline constexpr std::string_view kTxtTargetInfo = "txtTargetInfo";
 inline constexpr std::string_view kTxtComplete = "txtComplete";
 inline constexpr std::string_view kTxtCrystalReward = "txtCrystalReward";
 inline constexpr std::string_view kBtnClaim = "btnClaim";
+inline constexpr std::string_view kKilatLayar = "kilat_layar";
 
 /// "btn_jutsu" followed by n (1 to 6).
 inline std::string btn_jutsu(int n) {
@@ -117,6 +118,13 @@ inline constexpr std::string_view kMixLevel = "mix_level";
 inline constexpr std::string_view kEnemy = "enemy";
 }  // namespace tags
 
+// Templates that scripts look up by name.
+namespace templates {
+// The enemies that the level streamer places on every new chunk.
+inline constexpr std::string_view kBear = "bear";
+inline constexpr std::string_view kBat = "bat";
+}  // namespace templates
+
 namespace messages {
 inline constexpr std::string_view kHilangkanLevel = "hilangkan_level";
 inline constexpr std::string_view kTanahTambahan = "tanah_tambahan";
@@ -133,6 +141,8 @@ inline constexpr std::string_view kUpdateInfoCrystal = "update_info_crystal";
 inline constexpr std::string_view kCekNyalaMusicAwal = "cek_nyala_music_awal";
 inline constexpr std::string_view kDestroyBanner = "destroy_banner";
 inline constexpr std::string_view kDestroyInterstitial = "destroy_interstitial";
+inline constexpr std::string_view kNyalakan = "nyalakan";
+inline constexpr std::string_view kIzinkanBoss = "izinkan_boss";
 // Completion messages of tweens.
 inline constexpr std::string_view kMunculkanButton = "munculkan_button";
 inline constexpr std::string_view kSelesaiMunculkanButton = "selesai_munculkan_button";

@@ -1,5 +1,8 @@
 #include "world/sc_obj_level.h"
 
+#include <string>
+
+#include "platform/core/lookup_error.h"
 #include "state/names.h"
 #include "world/sc_level.h"
 #include "world/sc_teks_distance.h"
@@ -53,16 +56,24 @@ void sc_obj_level::buat_enemy(Obj chunk) {
     return made;
   };
 
-  newEnemyBear = place(preEnemy.at(0), p1);
-  newEnemyBear = place(preEnemy.at(0), random().range_int(0, 1) == 1 ? p2 : p3);
+  const Template& bear = enemy_template(templates::kBear);
+  const Template& bat = enemy_template(templates::kBat);
+  newEnemyBear = place(bear, p1);
+  newEnemyBear = place(bear, random().range_int(0, 1) == 1 ? p2 : p3);
 
   const int n = random().range_int(j / 350 + 4, j / 250 + 7);
   for (int k = 0; k < n; ++k) {
     const Vec3 step{2.0f * static_cast<float>(k), 0, 0};
-    newEnemyBat = place(preEnemy.at(1), p1 + step);
+    newEnemyBat = place(bat, p1 + step);
     const Vec3 q = random().range_int(0, 1) == 1 ? p2 : p3;
-    newEnemyBat = place(preEnemy.at(1), q + step);
+    newEnemyBat = place(bat, q + step);
   }
+}
+
+const Template& sc_obj_level::enemy_template(std::string_view name) const {
+  for (const Template& t : preEnemy)
+    if (t.name == name) return t;
+  throw LookupError("enemy template \"" + std::string(name) + "\"");
 }
 
 void sc_obj_level::tambah_kecepatan_bg(float kec) {

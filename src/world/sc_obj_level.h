@@ -2,6 +2,7 @@
 // The level streamer on "obj_level": builds the first six ground chunks, appends a chunk each
 // time one leaves the view (from the pool of the present 120-metre stretch), places bears and
 // bats on every new chunk, and sets the scroll speed of all chunks at once.
+#include <string_view>
 #include <vector>
 
 #include "platform/core/script.h"
@@ -14,7 +15,7 @@ class sc_obj_level : public kilat::Script {
                  kilat::receive<&sc_obj_level::tambah_kecepatan_bg>("tambah_kecepatan_bg"))
 
   std::vector<kilat::Template> levelGame;  // 0..4 the even stretches' pool, 5..8 the odd ones'
-  std::vector<kilat::Template> preEnemy;   // 0 the bear, 1 the bat
+  std::vector<kilat::Template> preEnemy;   // found by name: the bear and the bat, in any order
 
   void start() override;
   /// Appends one chunk after the newest one.
@@ -25,6 +26,8 @@ class sc_obj_level : public kilat::Script {
  private:
   void buat_tanah();
   void buat_enemy(kilat::Obj newLevel);
+  /// The entry of preEnemy named `name`; LookupError when there is none.
+  const kilat::Template& enemy_template(std::string_view name) const;
   /// Creates a chunk 25 units after the last child and records it in newLevel.
   void append_chunk();
 

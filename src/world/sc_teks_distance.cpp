@@ -3,7 +3,6 @@
 #include "hero/sc_hero.h"
 #include "platform/store/prefs_store.h"
 #include "platform/ui/ui_text.h"
-#include "screens/sc_pause_gameplay.h"
 #include "state/names.h"
 
 using namespace kilat;
@@ -19,8 +18,7 @@ void sc_teks_distance::show() {
 }
 
 void sc_teks_distance::frame_step() {
-  if (scHero->statHeroMati ||
-      find(objects::kCanvasPause)->get<sc_pause_gameplay>()->statPauseGame ||
+  if (scHero->statHeroMati || (pauseGame != nullptr && *pauseGame) ||
       find(objects::kHero)->get<sc_hero>()->statLightningJutsu)
     return;
   if (++delayJarak != 13) return;
@@ -32,4 +30,8 @@ void sc_teks_distance::frame_step() {
     preBoss->set_parent(find(objects::kBossCont).get());
     stat_allow_boss = false;
   }
+}
+
+void sc_teks_distance::izinkan_boss() {
+  stat_allow_boss = true;
 }

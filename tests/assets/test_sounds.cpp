@@ -8,74 +8,17 @@
 #include <set>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "assets/sounds.h"
 #include "platform/audio/mixer.h"
+#include "support/log_capture.h"
 
 namespace {
 
-using Make = kilat::ClipPtr (*)();
-
-enum class Kind { OneShot, Loop, Music };
-
-struct Case {
-  const char* name;
-  Make make;
-  Kind kind;
-  float min_seconds;
-  float max_seconds;
-};
-
-// What each sound is for bounds its length: hits and clicks must not smear into the next one,
-// the soul's sound restarts every frame, the thunders of a pair land one second apart, an
-// electric ball charges for 100 frames.
-const Case kCases[] = {
-    {"jump", sfx::jump, Kind::OneShot, 0.08f, 0.4f},
-    {"air_kick", sfx::air_kick, Kind::OneShot, 0.2f, 0.8f},
-    {"kick_voice", sfx::kick_voice, Kind::OneShot, 0.15f, 0.5f},
-    {"hero_hit", sfx::hero_hit, Kind::OneShot, 0.1f, 0.5f},
-    {"hero_death", sfx::hero_death, Kind::OneShot, 0.4f, 2.0f},
-    {"soul_pickup", sfx::soul_pickup, Kind::OneShot, 0.05f, 0.3f},
-    {"shuriken_throw", sfx::shuriken_throw, Kind::OneShot, 0.08f, 0.4f},
-    {"sword_slash", sfx::sword_slash, Kind::OneShot, 0.1f, 0.6f},
-    {"sword_charge_loop", sfx::sword_charge_loop, Kind::Loop, 0.5f, 4.0f},
-    {"sword_charged", sfx::sword_charged, Kind::OneShot, 0.2f, 1.5f},
-    {"blast_release", sfx::blast_release, Kind::OneShot, 0.3f, 1.5f},
-    {"blast_voice", sfx::blast_voice, Kind::OneShot, 0.2f, 1.0f},
-    {"jutsu_start", sfx::jutsu_start, Kind::OneShot, 0.4f, 2.0f},
-    {"jutsu_burn_loop", sfx::jutsu_burn_loop, Kind::Loop, 0.5f, 4.0f},
-    {"thunder", sfx::thunder, Kind::OneShot, 0.5f, 2.0f},
-    {"sign_move", sfx::sign_move, Kind::OneShot, 0.05f, 0.3f},
-    {"sign_end", sfx::sign_end, Kind::OneShot, 0.05f, 0.4f},
-    {"sign_success", sfx::sign_success, Kind::OneShot, 0.3f, 1.6f},
-    {"sign_wrong", sfx::sign_wrong, Kind::OneShot, 0.15f, 0.8f},
-    {"jutsu_voice", sfx::jutsu_voice, Kind::OneShot, 0.3f, 1.2f},
-    {"bear_attack", sfx::bear_attack, Kind::OneShot, 0.2f, 1.0f},
-    {"bear_death", sfx::bear_death, Kind::OneShot, 0.3f, 1.5f},
-    {"bat_fly", sfx::bat_fly, Kind::OneShot, 0.2f, 0.8f},
-    {"bat_death", sfx::bat_death, Kind::OneShot, 0.1f, 0.6f},
-    {"enemy_hurt", sfx::enemy_hurt, Kind::OneShot, 0.04f, 0.3f},
-    {"boss_fly_loop", sfx::boss_fly_loop, Kind::Loop, 0.5f, 4.0f},
-    {"boss_hurt", sfx::boss_hurt, Kind::OneShot, 0.1f, 0.6f},
-    {"boss_shot", sfx::boss_shot, Kind::OneShot, 0.1f, 0.6f},
-    {"electric_ball", sfx::electric_ball, Kind::OneShot, 0.2f, 1.6f},
-    {"explosion_loop", sfx::explosion_loop, Kind::Loop, 0.5f, 4.0f},
-    {"explosion", sfx::explosion, Kind::OneShot, 0.5f, 2.5f},
-    {"potion", sfx::potion, Kind::OneShot, 0.2f, 1.5f},
-    {"bubble", sfx::bubble, Kind::OneShot, 0.2f, 1.0f},
-    {"revive", sfx::revive, Kind::OneShot, 0.5f, 2.5f},
-    {"blood_splat", sfx::blood_splat, Kind::OneShot, 0.08f, 0.5f},
-    {"button_click", sfx::button_click, Kind::OneShot, 0.01f, 0.15f},
-    {"start_game", sfx::start_game, Kind::OneShot, 0.3f, 1.5f},
-    {"menu_close", sfx::menu_close, Kind::OneShot, 0.1f, 0.5f},
-    {"purchase", sfx::purchase, Kind::OneShot, 0.2f, 1.2f},
-    {"claim_reward", sfx::claim_reward, Kind::OneShot, 0.3f, 1.5f},
-    {"denied", sfx::denied, Kind::OneShot, 0.1f, 0.6f},
-    {"run_loop", music::run_loop, Kind::Music, 16.0f, 32.0f},
-    {"menu_loop", music::menu_loop, Kind::Music, 16.0f, 32.0f},
-    {"game_over", music::game_over, Kind::Music, 4.0f, 20.0f},
-};
+using sfx::Kind;
+using sfx::Listed;
 
 float peak_of(std::span<const float> s) {
   float peak = 0;
@@ -92,14 +35,17 @@ float step_rms(std::span<const float> s) {
 }
 
 TEST(Sounds, EveryClipIsInRangeAtItsLevelAndOfAFittingLength) {
-  std::set<std::string> names;
-  for (const Case& c : kCases) {
+  std::set<std::string_view> names;
+  // A piece of music promises its length before it is rendered; a broken promise is logged.
+  kilat::testing::LogCapture log;
+  for (const Listed& c : sfx::every_sound()) {
     SCOPED_TRACE(c.name);
-    const kilat::ClipPtr clip = c.make();
+    const kilat::ClipPtr clip = c.clip();
     ASSERT_NE(clip, nullptr);
-    ASSERT_GT(clip->frames(), 0u);
-    EXPECT_TRUE(names.insert(clip->name()).second) << "two clips are named " << clip->name();
+    EXPECT_EQ(clip->name(), c.name);
+    EXPECT_TRUE(names.insert(c.name).second) << "two clips are named " << c.name;
     const std::span<const float> s = clip->samples();
+    ASSERT_GT(s.size(), 0u);
     EXPECT_TRUE(std::all_of(s.begin(), s.end(), [](float x) { return std::isfinite(x); }));
     const float peak = peak_of(s);
     if (c.kind == Kind::Music) {
@@ -109,17 +55,18 @@ TEST(Sounds, EveryClipIsInRangeAtItsLevelAndOfAFittingLength) {
       EXPECT_GE(peak, 0.65f);
       EXPECT_LE(peak, 0.92f);
     }
-    EXPECT_GE(clip->duration(), c.min_seconds);
-    EXPECT_LE(clip->duration(), c.max_seconds);
+    EXPECT_GE(clip->duration(), c.shortest);
+    EXPECT_LE(clip->duration(), c.longest);
   }
+  EXPECT_FALSE(log.contains("samples long instead of"));
 }
 
 TEST(Sounds, OneShotsStartAndEndOnSilence) {
   constexpr std::size_t kEdge = 10;  // about a quarter of a millisecond
-  for (const Case& c : kCases) {
+  for (const Listed& c : sfx::every_sound()) {
     if (c.kind != Kind::OneShot) continue;
     SCOPED_TRACE(c.name);
-    const std::span<const float> s = c.make()->samples();
+    const std::span<const float> s = c.clip()->samples();
     ASSERT_GT(s.size(), 2 * kEdge);
     EXPECT_LT(std::fabs(s.front()), 1e-3f);
     EXPECT_LT(std::fabs(s.back()), 1e-3f);
@@ -131,10 +78,10 @@ TEST(Sounds, OneShotsStartAndEndOnSilence) {
 
 TEST(Sounds, LoopsJoinTheirEndToTheirStart) {
   constexpr std::size_t kAround = 200;
-  for (const Case& c : kCases) {
+  for (const Listed& c : sfx::every_sound()) {
     if (c.kind == Kind::OneShot) continue;
     SCOPED_TRACE(c.name);
-    const std::span<const float> s = c.make()->samples();
+    const std::span<const float> s = c.clip()->samples();
     ASSERT_GT(s.size(), 2 * kAround);
     // The seam, seen as the sound across it: the end's last samples, then the start's first.
     std::vector<float> across(s.end() - kAround, s.end());
@@ -155,11 +102,13 @@ TEST(Sounds, LoopsJoinTheirEndToTheirStart) {
 
 TEST(Sounds, EachClipIsMadeOnceAndShared) {
   std::vector<kilat::ClipPtr> first;
-  for (const Case& c : kCases) first.push_back(c.make());
+  for (const Listed& c : sfx::every_sound()) first.push_back(c.clip());
   sfx::build_all();
-  for (std::size_t i = 0; i < std::size(kCases); ++i) {
-    SCOPED_TRACE(kCases[i].name);
-    EXPECT_EQ(kCases[i].make(), first[i]);
+  for (std::size_t i = 0; i < sfx::every_sound().size(); ++i) {
+    const Listed& c = sfx::every_sound()[i];
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.clip(), first[i]);
+    EXPECT_EQ(c.clip()->samples().data(), first[i]->samples().data());
   }
 }
 

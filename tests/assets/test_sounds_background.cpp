@@ -15,14 +15,20 @@ const Make kAsked[] = {music::menu_loop, sfx::button_click, music::run_loop,
 
 TEST(SoundsInBackground, ClipsAskedForWhileHelpersRenderAreMadeOnce) {
   std::vector<kilat::ClipPtr> during;
+  std::vector<const float*> heard;
   {
     const auto rendering = sfx::BackgroundRendering::start();
-    for (Make make : kAsked) during.push_back(make());
+    for (Make make : kAsked) {
+      during.push_back(make());
+      heard.push_back(during.back()->samples().data());
+    }
   }  // helpers stop and are joined here, some perhaps before they reached every sound
   for (std::size_t i = 0; i < std::size(kAsked); ++i) {
     ASSERT_NE(during[i], nullptr);
     EXPECT_GT(during[i]->frames(), 0u);
-    EXPECT_EQ(kAsked[i](), during[i]) << "the same clip, not a second rendering";
+    EXPECT_EQ(kAsked[i](), during[i]) << "the same clip";
+    EXPECT_EQ(kAsked[i]()->samples().data(), heard[i])
+        << "the same samples, not a second rendering";
   }
 }
 

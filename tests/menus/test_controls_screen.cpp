@@ -3,9 +3,8 @@
 // are stored, and the back key leaves for the equipment screen.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include "menus/sc_atur_kontrol.h"
+#include "platform/input/device_key.h"
 #include "platform/input/key_bindings.h"
 #include "platform/render/reduce_flashing.h"
 #include "platform/ui/ui_button.h"
@@ -41,29 +40,29 @@ TEST_F(ControlsScreenTest, ARowTakesTheNextKeyAndKeepsIt) {
   screen().pilih_tombol(0);
   frames(1);
   EXPECT_EQ(label("btnKey0"), "press a key");
-  key(SDL_SCANCODE_M);  // reserved: the wait goes on
+  key(device_key::kM);  // reserved: the wait goes on
   EXPECT_EQ(screen().menunggu, 0);
-  key(SDL_SCANCODE_LCTRL);  // the kick's key: the kick takes Space
+  key(device_key::kLeftCtrl);  // the kick's key: the kick takes Space
   EXPECT_EQ(screen().menunggu, -1);
   EXPECT_EQ(label("btnKey0"), "Left Ctrl");
   EXPECT_EQ(label("btnKey1"), "Space");
-  EXPECT_EQ(keys().key_for(SDL_SCANCODE_LCTRL), Key::Space);
-  EXPECT_EQ(prefs->get_int("kilat_key_jump"), SDL_SCANCODE_LCTRL);
+  EXPECT_EQ(keys().key_for(device_key::kLeftCtrl), Key::Space);
+  EXPECT_EQ(prefs->get_int("kilat_key_jump"), device_key::kLeftCtrl);
   EXPECT_EQ(world.scene_name(), kit::kControlsMenu);
 
   object("btnDefault").get<UiButton>()->on_click();
   EXPECT_EQ(label("btnKey0"), "Space");
-  EXPECT_EQ(prefs->get_int("kilat_key_jump"), SDL_SCANCODE_SPACE);
+  EXPECT_EQ(prefs->get_int("kilat_key_jump"), device_key::kSpace);
 }
 
 TEST_F(ControlsScreenTest, EscapeGivesUpTheWaitThenLeaves) {
   screen().pilih_tombol(3);
   frames(1);
-  key(SDL_SCANCODE_ESCAPE);
+  key(device_key::kEscape);
   EXPECT_EQ(screen().menunggu, -1);
   EXPECT_EQ(label("btnKey3"), "Slash") << "unchanged";
   EXPECT_EQ(world.scene_name(), kit::kControlsMenu) << "the wait took the Escape";
-  key(SDL_SCANCODE_ESCAPE);
+  key(device_key::kEscape);
   frames(40);  // the close sound, then the screen it was opened from
   EXPECT_EQ(world.scene_name(), scenes::kEquipmentMenu);
 }

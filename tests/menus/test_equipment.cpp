@@ -6,11 +6,12 @@
 #include <string>
 
 #include "menus/sc_equipment_info.h"
+#include "menus/test_menu_fixture.h"
 #include "platform/backend/font.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
+#include "state/goods.h"
 #include "state/keys.h"
-#include "menus/test_menu_fixture.h"
 
 namespace {
 
@@ -54,10 +55,10 @@ TEST_F(EquipmentTest, EveryEffectLineAndLabelFitsItsRoom) {
     const ImagePtr drawn = render_text(content, t.font_size, t.style, t.align);
     return drawn != nullptr && static_cast<float>(drawn->width()) <= room;
   };
-  for (const sc_equipment_info::Line& line : sc_equipment_info::kLines) {
-    const UiText& info = *object("info_" + std::string(line.name)).get<UiText>();
-    for (int level = 1; level <= line.top; ++level) {
-      const std::string said = sc_equipment_info::effect(line.name, level);
+  for (const goods::Upgrade* line : goods::kUpgrades) {
+    const UiText& info = *object("info_" + std::string(line->name)).get<UiText>();
+    for (int level = 1; level <= line->top; ++level) {
+      const std::string said = line->sentence(*line, level);
       EXPECT_TRUE(fits(info, said)) << said;
     }
   }
@@ -79,16 +80,16 @@ TEST_F(EquipmentTest, LevelsOutsideTheirRangeShowAsItsEnds) {
     SCOPED_TRACE(c.stored);
     open(scenes::kMainMenu);
     frames(1);
-    for (const auto& line : sc_equipment_info::kLines) prefs->set_int(line.key, c.stored);
+    for (const goods::Upgrade* line : goods::kUpgrades) prefs->set_int(line->key, c.stored);
     open(scenes::kEquipmentMenu);
     frames(1);
-    for (const auto& line : sc_equipment_info::kLines) {
-      const int shown = c.over ? line.top : 0;
-      const std::string n(line.name);
-      EXPECT_EQ(text_of("lvl_" + n), sc_equipment_info::level_text(shown, line.top));
-      EXPECT_EQ(text_of("info_" + n), sc_equipment_info::effect(line.name, shown));
+    for (const goods::Upgrade* line : goods::kUpgrades) {
+      const int shown = c.over ? line->top : 0;
+      const std::string n(line->name);
+      EXPECT_EQ(text_of("lvl_" + n), sc_equipment_info::level_text(shown, line->top));
+      EXPECT_EQ(text_of("info_" + n), line->sentence(*line, shown));
       EXPECT_FLOAT_EQ(object("bar_" + n).get<UiImage>()->fill_amount(),
-                      static_cast<float>(shown) / static_cast<float>(line.top));
+                      static_cast<float>(shown) / static_cast<float>(line->top));
     }
   }
 }

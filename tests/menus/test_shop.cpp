@@ -12,17 +12,17 @@
 #include "assets/sounds.h"
 #include "menus/sc_camera_shop.h"
 #include "menus/sc_canvas_shop.h"
+#include "menus/test_menu_fixture.h"
 #include "platform/audio/audio_player.h"
+#include "platform/backend/sdl_graphics.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_system.h"
 #include "platform/render/screen_fit.h"
-#include "platform/backend/sdl_graphics.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/ui_text.h"
 #include "state/keys.h"
-#include "menus/test_menu_fixture.h"
 
 namespace {
 
@@ -138,7 +138,7 @@ TEST_F(ShopTest, LifeClimbsItsTableToMaxThenItsButtonDoesNothing) {
   EXPECT_FALSE(object(objects::kTxtNotEnough).get<UiText>()->enabled());
   const ClipPtr before = last_sound();
   buy("life");
-  script<sc_canvas_shop>("Canvas").beli_soul_life();
+  script<sc_canvas_shop>("Canvas").buy(goods::kLife);
   EXPECT_EQ(key(keys::kUpgradeLife), 9);
   EXPECT_EQ(key(keys::kTotalSoul), 5);
   EXPECT_EQ(last_sound(), before);  // no sound, not even the refusal

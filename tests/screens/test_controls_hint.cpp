@@ -2,8 +2,7 @@
 // every run until the first jump, then never again.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
+#include "platform/input/device_key.h"
 #include "platform/input/key_bindings.h"
 #include "platform/ui/ui_text.h"
 #include "screens/sc_petunjuk.h"
@@ -33,8 +32,8 @@ TEST_F(ControlsHintTest, WordedForTheDeviceLastUsed) {
       {"Keyboard", [](Input&, PrefsStore&) {}, "Space: jump"},
       {"RemappedKeys",
        [](Input& in, PrefsStore& p) {
-         in.bindings().rebind(Key::Space, SDL_SCANCODE_W, p);
-         in.queue_device_key(SDL_SCANCODE_W, true);
+         in.bindings().rebind(Key::Space, device_key::kW, p);
+         in.queue_device_key(device_key::kW, true);
        },
        "W: jump"},
       {"Pad", [](Input& in, PrefsStore&) { in.queue_pad_key(Key::Up, true); }, "A: jump"},

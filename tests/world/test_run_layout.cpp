@@ -7,10 +7,9 @@
 #include <vector>
 
 #include "platform/render/camera.h"
-#include "platform/ui/canvas.h"
 #include "platform/render/renderer.h"
 #include "platform/render/screen_fit.h"
-#include "platform/backend/sdl_graphics.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/ui_rect.h"
 #include "support/run_fixture.h"
 

@@ -1,7 +1,5 @@
 #include "platform/app/app.h"
 
-#include <SDL.h>
-
 #include <stdlib.h>
 
 #include <algorithm>
@@ -13,33 +11,34 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/audio/audio_system.h"
 #include "platform/app/command_line.h"
-#include "platform/ui/debug_overlay.h"
 #include "platform/app/frame_pacer.h"
 #include "platform/app/frame_stats.h"
-#include "platform/backend/gamepad.h"
+#include "platform/app/scene_dump.h"
+#include "platform/app/scene_trace.h"
+#include "platform/app/stop_signals.h"
+#include "platform/app/window_life.h"
+#include "platform/audio/audio_system.h"
+#include "platform/audio/sound_mute.h"
+#include "platform/backend/png_file.h"
+#include "platform/backend/sdl_audio_output.h"
+#include "platform/backend/sdl_desktop.h"
+#include "platform/backend/sdl_graphics.h"
+#include "platform/core/world.h"
 #include "platform/input/input_recorder.h"
 #include "platform/input/input_script.h"
 #include "platform/input/key_bindings.h"
 #include "platform/os/log.h"
-#include "platform/ui/mute_badge.h"
 #include "platform/os/output_file.h"
-#include "platform/backend/png_file.h"
-#include "platform/store/prefs_file.h"
-#include "platform/store/prefs_store.h"
 #include "platform/os/printable.h"
 #include "platform/render/redraw_gate.h"
 #include "platform/render/reduce_flashing.h"
 #include "platform/render/render_system.h"
-#include "platform/app/scene_dump.h"
-#include "platform/app/scene_trace.h"
 #include "platform/render/screen_fit.h"
-#include "platform/backend/sdl_graphics.h"
-#include "platform/audio/sound_mute.h"
-#include "platform/app/stop_signals.h"
-#include "platform/app/window_life.h"
-#include "platform/core/world.h"
+#include "platform/store/prefs_file.h"
+#include "platform/store/prefs_store.h"
+#include "platform/ui/debug_overlay.h"
+#include "platform/ui/mute_badge.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/web/web_page.h"
 #endif
@@ -60,34 +59,6 @@ constexpr std::string_view kFullscreenKey = "kilat_fullscreen";
 // Small enough for any desktop, large enough that the HUD's text stays readable.
 constexpr int kMinWindowWidth = 640;
 constexpr int kMinWindowHeight = 360;
-
-// SDL falls back to drivers that show nothing when there is no display; a window there would run
-// unseen.
-bool shows_nothing(const char* driver) {
-  const std::string_view d = driver != nullptr ? driver : "";
-  return d.empty() || d == "offscreen" || d == "dummy" || d == "evdev";
-}
-
-std::optional<WindowEvent> window_event_of(const SDL_Event& e) {
-  if (e.type == SDL_APP_WILLENTERBACKGROUND) return WindowEvent::Minimized;
-  if (e.type == SDL_APP_DIDENTERFOREGROUND) return WindowEvent::Restored;
-  if (e.type != SDL_WINDOWEVENT) return std::nullopt;
-  switch (e.window.event) {
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-      return WindowEvent::FocusLost;
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-      return WindowEvent::FocusGained;
-    case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN:
-      return WindowEvent::Minimized;
-    case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_SHOWN:
-    case SDL_WINDOWEVENT_MAXIMIZED:
-      return WindowEvent::Restored;
-    default:
-      return std::nullopt;
-  }
-}
 
 // Our own messages carry paths, scene names and input-file words: no control byte of them
 // reaches the terminal.
@@ -130,28 +101,22 @@ bool write_json(const std::string& path, const std::string& json, std::string& w
   return false;
 }
 
-// Finger ids from SDL are 64-bit; the mouse is pointer 0, so fingers start at 1.
-int finger_id(SDL_FingerID id) {
-  return static_cast<int>((id & 0x3fffffff) + 1);
-}
-
-struct Run {
+struct Run final : DesktopEvents {
   explicit Run(Options o) : options(std::move(o)) {}
   Options options;
   World world;
   std::unique_ptr<PrefsStore> prefs;
+  std::unique_ptr<SdlDesktop> desktop;  // windowed runs only; outlives the window
   std::unique_ptr<SdlGraphics> graphics;
   InputScript script;
   std::unique_ptr<InputRecorder> recorder;  // --record
   std::unique_ptr<SceneTrace> trace;        // --trace
   std::unique_ptr<SoundMute> mute;
-  std::unique_ptr<Gamepads> pads;  // windowed runs only
   RedrawGate redraw;
   DebugOverlay overlay;  // F3
   FrameStats stats;
   std::function<void(World&, int, int)> autoplay;
-  bool mouse_down = false;
-  bool window_changed = false;  // resized, uncovered or fullscreen since the last drawn frame
+  bool window_was_changed = false;  // resized, uncovered or fullscreen since the last drawn frame
 
   int output_width() const { return graphics ? graphics->width() : options.width; }
   int output_height() const { return graphics ? graphics->height() : options.height; }
@@ -173,95 +138,18 @@ struct Run {
     if (recorder) recorder->window(world.time().frame_count + 1, event);
   }
 
-  // Mouse positions come in window points; on a high-density display the output has more
-  // pixels than that, and widgets are laid out in output pixels.
-  Vec2 to_output(int x, int y) const {
-    int ww = 1, wh = 1;
-    SDL_GetWindowSize(graphics->window(), &ww, &wh);
-    return {static_cast<float>(x) * static_cast<float>(graphics->width()) /
-                static_cast<float>(std::max(ww, 1)),
-            static_cast<float>(y) * static_cast<float>(graphics->height()) /
-                static_cast<float>(std::max(wh, 1))};
-  }
-
-  // Feeds one SDL event into the world's input; false when the player closes the game.
-  bool handle(const SDL_Event& e) {
-    const float w = static_cast<float>(graphics->width());
-    const float h = static_cast<float>(graphics->height());
-    const bool from_touch = (e.type == SDL_MOUSEBUTTONDOWN || e.type == SDL_MOUSEBUTTONUP ||
-                             e.type == SDL_MOUSEMOTION) &&
-                            e.button.which == SDL_TOUCH_MOUSEID;
-    if (from_touch) return true;  // the finger events carry it already
-    if (pads && pads->handle(e)) return true;
-    switch (e.type) {
-      case SDL_QUIT:
-        return false;
-      case SDL_KEYDOWN:
-      case SDL_KEYUP: {
-        if (e.key.repeat != 0) break;
-        const SDL_Scancode code = e.key.keysym.scancode;
-        const bool down = e.type == SDL_KEYDOWN;
-        const bool alt_enter = code == SDL_SCANCODE_RETURN && (e.key.keysym.mod & KMOD_ALT) != 0;
-        if (code == SDL_SCANCODE_F11 || alt_enter) {
-          if (down) toggle_fullscreen();
-          break;  // the game never sees it: Alt+Enter is no Enter
-        }
-        queue_device_key(code, down);
-        break;
-      }
-      case SDL_MOUSEBUTTONDOWN:
-        if (e.button.button == SDL_BUTTON_LEFT) {
-          mouse_down = true;
-          queue_pointer({0, PointerPhase::Down, to_output(e.button.x, e.button.y)});
-        }
-        break;
-      case SDL_MOUSEBUTTONUP:
-        if (e.button.button == SDL_BUTTON_LEFT && mouse_down) {
-          mouse_down = false;
-          queue_pointer({0, PointerPhase::Up, to_output(e.button.x, e.button.y)});
-        }
-        break;
-      case SDL_MOUSEMOTION:
-        if (mouse_down) {
-          queue_pointer({0, PointerPhase::Move, to_output(e.motion.x, e.motion.y)});
-        } else {
-          // Only for the buttons' hover: nothing to record, as no press depends on it.
-          world.input().queue_pointer({0, PointerPhase::Move, to_output(e.motion.x, e.motion.y)});
-        }
-        break;
-      case SDL_MOUSEWHEEL:
-        world.input().queue_wheel(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY
-                                                                              : e.wheel.preciseY);
-        break;
-      case SDL_FINGERDOWN:
-      case SDL_FINGERMOTION:
-      case SDL_FINGERUP: {
-        const PointerPhase phase = e.type == SDL_FINGERDOWN ? PointerPhase::Down
-                                   : e.type == SDL_FINGERUP ? PointerPhase::Up
-                                                            : PointerPhase::Move;
-        queue_pointer({finger_id(e.tfinger.fingerId), phase, {e.tfinger.x * w, e.tfinger.y * h}});
-        break;
-      }
-      default:
-        if (const auto event = window_event_of(e)) queue_window(*event);
-        if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                                          e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
-          window_changed = true;
-        break;
-    }
-    return true;
-  }
-
-  void set_fullscreen(bool on) {
-    if (SDL_SetWindowFullscreen(graphics->window(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
-      log_line(std::string("cannot change fullscreen: ") + SDL_GetError());
-  }
-
-  void toggle_fullscreen() {
-    const bool on = (SDL_GetWindowFlags(graphics->window()) & SDL_WINDOW_FULLSCREEN) == 0;
-    set_fullscreen(on);
+  void device_key(int code, bool down) override { queue_device_key(code, down); }
+  void pointer(const PointerEvent& event) override { queue_pointer(event); }
+  // Only for the buttons' hover: nothing to record, as no press depends on it.
+  void hover(const PointerEvent& event) override { world.input().queue_pointer(event); }
+  void wheel(float notches) override { world.input().queue_wheel(notches); }
+  void window(WindowEvent event) override { queue_window(event); }
+  void window_changed() override { window_was_changed = true; }
+  void fullscreen_asked() override {
+    const bool on = !desktop->fullscreen();
+    desktop->set_fullscreen(on);
     prefs->set_int(kFullscreenKey, on ? 1 : 0);
-    window_changed = true;
+    window_was_changed = true;
   }
 
   void frame(float dt) {
@@ -300,10 +188,10 @@ struct Run {
 
   bool draw_due() {
     const Input& in = world.input();
-    const bool changed = window_changed || in.had_events();
-    window_changed = false;
+    const bool changed = window_was_changed || in.had_events();
+    window_was_changed = false;
     return redraw.due(in.window().minimized(), world.time().time_scale == 0, changed,
-                      static_cast<double>(SDL_GetTicks64()) / 1000.0);
+                      SdlDesktop::seconds());
   }
 
   bool done() {
@@ -510,10 +398,7 @@ int run_app(const AppSetup& setup, const std::vector<std::string>& args) {
   world.set_on_scene_load([r = run.get()] { r->prefs->request_flush(); });
   // A headless run opens nothing on the machine: the world logs the address instead.
   if (!options.headless) {
-    world.set_url_opener([](const std::string& url) {
-      // The platform opens it; nothing here goes through a shell.
-      if (SDL_OpenURL(url.c_str()) != 0) log_line("cannot open " + url + ": " + SDL_GetError());
-    });
+    world.set_url_opener([](const std::string& url) { SdlDesktop::open_url(url); });
   }
 
   const float frame_time = 1.0f / static_cast<float>(options.fps);
@@ -524,40 +409,28 @@ int run_app(const AppSetup& setup, const std::vector<std::string>& args) {
     return stopped_by_signal(run->finish());
   }
 
-  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // a touch is a finger, not also a mouse
-  // Sound starts with the mixer, which keeps a machine without a sound card to one log line.
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER | SDL_INIT_GAMECONTROLLER) != 0) {
-    say(std::string("cannot start SDL: ") + SDL_GetError());
-    return 1;
-  }
-  if (shows_nothing(SDL_GetCurrentVideoDriver())) {
-    std::cerr << "kilat: no display to open a window on (SDL video driver \""
-              << (SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "")
-              << "\"); set DISPLAY or WAYLAND_DISPLAY, or run with --headless\n";
-    SDL_Quit();
-    return 1;
-  }
-  run->graphics = SdlGraphics::open_window(setup.title, options.width, options.height);
+  std::string why;
+  run->desktop = SdlDesktop::start(why);
+  if (run->desktop)
+    run->graphics = run->desktop->open_window(setup.title, options.width, options.height,
+                                              kMinWindowWidth, kMinWindowHeight, why);
   if (!run->graphics) {
-    std::cerr << "kilat: cannot open a window: " << SDL_GetError() << "\n";
-    SDL_Quit();
+    std::cerr << "kilat: " << why << "\n";
     return 1;
   }
-  SDL_SetWindowMinimumSize(run->graphics->window(), kMinWindowWidth, kMinWindowHeight);
 #ifndef __EMSCRIPTEN__
   // A page may go fullscreen only on a press: there the page's own control does it.
-  if (run->prefs->get_int(kFullscreenKey) == 1) run->set_fullscreen(true);
+  if (run->prefs->get_int(kFullscreenKey) == 1) run->desktop->set_fullscreen(true);
 #endif
-  world.audio().open_device();
-  run->pads = std::make_unique<Gamepads>(world.input());
+  world.audio().open_device(SdlAudioOutput::open());
+  run->desktop->open_gamepads(world.input());
   world.load_scene_now(scene);
 
 #ifdef __EMSCRIPTEN__
   // The page outlives this call: the browser runs each frame, and the run lives on the heap.
   Run* page_run = run.release();
   auto take_events = [page_run] {
-    SDL_Event e;
-    while (SDL_PollEvent(&e)) page_run->handle(e);  // a page is not closed from inside
+    page_run->desktop->poll(*page_run);  // a page is not closed from inside
   };
   web::run_page({.frame =
                      [page_run, take_events](double elapsed) {
@@ -590,15 +463,12 @@ int run_app(const AppSetup& setup, const std::vector<std::string>& args) {
   bool running = true;
   while (running && !run->done()) {
     const double elapsed = pacer.wait();
-    SDL_Event e;
-    while (SDL_PollEvent(&e))
-      if (!run->handle(e)) running = false;
+    running = run->desktop->poll(*run);
     if (running) run->frame(static_cast<float>(elapsed));
   }
   const int code = run->finish();
   world.audio().close_device();
-  run.reset();
-  SDL_Quit();
+  run.reset();  // the window, then SDL itself
   return stopped_by_signal(code);
 #endif
 }

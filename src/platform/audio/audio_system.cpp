@@ -8,8 +8,8 @@
 
 #include "platform/audio/audio_player.h"
 #include "platform/core/game_object.h"
-#include "platform/os/log.h"
 #include "platform/core/world.h"
+#include "platform/os/log.h"
 
 namespace kilat {
 
@@ -29,8 +29,7 @@ AudioSystem::AudioSystem(World& world)
 
 AudioSystem::~AudioSystem() = default;
 
-bool AudioSystem::open_device() {
-  std::unique_ptr<SdlAudioOutput> device = SdlAudioOutput::open();
+bool AudioSystem::open_device(std::unique_ptr<AudioOutput> device) {
   if (!device) return false;
   set_output(std::move(device));
   return true;

@@ -29,9 +29,10 @@ class AudioSystem {
   /// Moves every playing sound on by real seconds: stops those whose player is gone, disabled or
   /// on an inactive object, hands the frame's changes to the output, ends the clips that ran out.
   void advance(float real_seconds);
-  /// Opens the sound device (the app does, when not headless); false, with a log line, when
-  /// there is none. Sounds already playing are heard from where they are.
-  bool open_device();
+  /// Plays through the sound device that the backend opened (the app does, when not headless);
+  /// false, staying silent, when it opened none. Sounds already playing are heard from where
+  /// they are.
+  bool open_device(std::unique_ptr<AudioOutput> device);
   /// Closes the sound device; sounds go on advancing unheard.
   void close_device();
   /// Replaces where sounds are heard (the device, nothing, or a test's own mixer); sounds

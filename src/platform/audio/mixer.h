@@ -1,11 +1,10 @@
 #pragma once
 // The mixer and where its sound goes. The Mixer sums a fixed bank of voices into the device's
-// buffer on the audio thread; an AudioOutput hands it to the main thread under a lock: the SDL
-// sound device, or no output at all in headless runs.
+// buffer on the audio thread; an AudioOutput hands it to the main thread under a lock: the
+// backend's sound device, or no output at all in headless runs.
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <span>
 
 #include "platform/audio/audio_clip.h"
@@ -73,25 +72,6 @@ class NullAudioOutput final : public AudioOutput {
  public:
   Mixer* lock() override { return nullptr; }
   void unlock() override {}
-};
-
-/// The default sound device through SDL: float samples at 44100 Hz in buffers of 1024 frames,
-/// mixed by a callback on SDL's audio thread.
-class SdlAudioOutput final : public AudioOutput {
- public:
-  /// Opens and starts the device; nullptr, with a log line, when there is none.
-  static std::unique_ptr<SdlAudioOutput> open();
-  ~SdlAudioOutput() override;
-  Mixer* lock() override;
-  void unlock() override;
-
- private:
-  SdlAudioOutput() = default;
-  static void fill(void* self, std::uint8_t* stream, int bytes);
-
-  std::uint32_t device_ = 0;
-  int channels_ = 2;
-  Mixer mixer_;
 };
 
 }  // namespace kilat

@@ -350,6 +350,27 @@ std::vector<Step> parse_steps(const std::string& notes, std::size_t track) {
 
 }  // namespace
 
+namespace {
+
+double step_seconds_of(const Song& song) {
+  return 60.0 / (std::max(static_cast<double>(song.tempo), 1.0) * std::max(song.steps_per_beat, 1));
+}
+
+std::size_t frames_of(const Song& song, std::size_t steps) {
+  const double step_frames = step_seconds_of(song) * kRate;
+  return static_cast<std::size_t>(std::llround(static_cast<double>(steps) * step_frames));
+}
+
+}  // namespace
+
+std::size_t frames(const Song& song) {
+  if (song.steps > 0) return frames_of(song, static_cast<std::size_t>(song.steps));
+  std::size_t longest = 0;
+  for (std::size_t t = 0; t < song.tracks.size(); ++t)
+    longest = std::max(longest, parse_steps(song.tracks[t].notes, t).size());
+  return frames_of(song, longest);
+}
+
 Samples render(const Song& song) {
   std::vector<std::vector<Step>> patterns;
   std::size_t longest = 0;
@@ -358,11 +379,9 @@ Samples render(const Song& song) {
     longest = std::max(longest, patterns.back().size());
   }
   const std::size_t steps = song.steps > 0 ? static_cast<std::size_t>(song.steps) : longest;
-  const double step_seconds =
-      60.0 / (std::max(static_cast<double>(song.tempo), 1.0) * std::max(song.steps_per_beat, 1));
+  const double step_seconds = step_seconds_of(song);
   const double step_frames = step_seconds * kRate;
-  Samples out(static_cast<std::size_t>(std::llround(static_cast<double>(steps) * step_frames)),
-              0.0f);
+  Samples out(frames_of(song, steps), 0.0f);
   if (out.empty()) return out;
   Samples part;
   for (std::size_t t = 0; t < song.tracks.size(); ++t) {

@@ -143,6 +143,8 @@ struct Song {
 
 /// `pattern` written `times` times in a row.
 [[nodiscard]] std::string repeat(std::string_view pattern, int times);
+/// The length of the song's render in samples, known without rendering it.
+[[nodiscard]] std::size_t frames(const Song& song);
 /// The song as one seamless loop: the tails of its last notes wrap around to its start, so the
 /// end joins the start without a click. An unknown note name is logged and rests.
 [[nodiscard]] Samples render(const Song& song);

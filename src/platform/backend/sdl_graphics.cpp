@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/os/log.h"
+#include "platform/render/screen_fit.h"
 
 namespace kilat {
 
@@ -33,16 +34,6 @@ SDL_BlendMode to_sdl(Blend blend) {
 constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
 
 }  // namespace
-
-Rect letterboxed_game_area(int width, int height) {
-  if (width <= 0 || height <= 0) return {};
-  const float w = static_cast<float>(width), h = static_cast<float>(height);
-  float gw = w, gh = h;
-  // Wider screens see more of the world across; narrower ones get bars above and below.
-  if (static_cast<long>(width) * 9 < static_cast<long>(height) * 16)
-    gh = std::round(w * 9.0f / 16.0f);
-  return {std::floor((w - gw) / 2), std::floor((h - gh) / 2), gw, gh};
-}
 
 std::unique_ptr<SdlGraphics> SdlGraphics::open_window(const std::string& title, int width,
                                                       int height) {

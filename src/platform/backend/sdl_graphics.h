@@ -23,10 +23,6 @@ struct SDL_Window;
 
 namespace kilat {
 
-/// Where the world is drawn in an output of `width` by `height` pixels: all of it when 16:9 or
-/// wider, else the centred 16:9 band across its width (bars above and below).
-[[nodiscard]] Rect letterboxed_game_area(int width, int height);
-
 class SdlGraphics final : public Graphics {
  public:
   /// A resizable landscape window with its renderer, vsync off (the app paces frames); nullptr

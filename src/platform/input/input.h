@@ -1,15 +1,15 @@
 #pragma once
-// Keyboard, pointer and touch state of one frame. Events are queued as they arrive (from SDL, an
-// input file or a test) and applied at the head of the next frame, so that "pressed this frame"
-// and "released this frame" hold for exactly one frame.
+// Keyboard, pointer and touch state of one frame. Events are queued as they arrive (from the
+// devices, an input file or a test) and applied at the head of the next frame, so that "pressed
+// this frame" and "released this frame" hold for exactly one frame.
 #include <array>
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
-#include "platform/core/math.h"
 #include "platform/app/window_state.h"
+#include "platform/core/math.h"
 
 namespace kilat {
 
@@ -72,7 +72,7 @@ class Input {
   /// Mouse wheel notches, positive away from the player (scrolls up).
   void queue_wheel(float notches) { queued_wheel_ += notches; }
   void queue_window(WindowEvent event);
-  /// A physical key (an SDL scancode) went down or up: queues the game key it stands for now,
+  /// A physical key (a device_key code) went down or up: queues the game key it stands for now,
   /// and for a press also the physical key itself, which the controls screen listens to.
   void queue_device_key(int scancode, bool down);
   /// A game controller's button, as the game key it stands for.
@@ -96,7 +96,7 @@ class Input {
   [[nodiscard]] const std::vector<Finger>& fingers() const { return fingers_; }
   /// Focus and minimised state of the window, with this frame's edges.
   [[nodiscard]] const WindowState& window() const { return window_; }
-  /// Physical keys pressed this frame (SDL scancodes), in arrival order.
+  /// Physical keys pressed this frame (device_key codes), in arrival order.
   [[nodiscard]] const std::vector<int>& physical_presses() const { return physical_; }
   /// Which physical keys stand for the run's keys; the app translates device keys through it.
   [[nodiscard]] KeyBindings& bindings() { return *bindings_; }

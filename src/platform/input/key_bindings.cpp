@@ -1,46 +1,47 @@
 #include "platform/input/key_bindings.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <array>
 #include <utility>
 
+#include "platform/input/device_key.h"
 #include "platform/store/prefs_store.h"
 
 namespace kilat {
 namespace {
 
+namespace dk = device_key;
+
 // Keys that are not run keys and never move.
 Key fixed_key(int scancode) {
   switch (scancode) {
-    case SDL_SCANCODE_ESCAPE:
-    case SDL_SCANCODE_AC_BACK:
+    case dk::kEscape:
+    case dk::kPhoneBack:
       return Key::Escape;  // the phone's back key
-    case SDL_SCANCODE_LEFT:
+    case dk::kLeft:
       return Key::Left;
-    case SDL_SCANCODE_RIGHT:
+    case dk::kRight:
       return Key::Right;
-    case SDL_SCANCODE_UP:
+    case dk::kUp:
       return Key::Up;
-    case SDL_SCANCODE_DOWN:
+    case dk::kDown:
       return Key::Down;
-    case SDL_SCANCODE_A:
+    case dk::kA:
       return Key::A;
-    case SDL_SCANCODE_D:
+    case dk::kD:
       return Key::D;
-    case SDL_SCANCODE_W:
+    case dk::kW:
       return Key::W;
-    case SDL_SCANCODE_S:
+    case dk::kS:
       return Key::S;
-    case SDL_SCANCODE_RETURN:
-    case SDL_SCANCODE_KP_ENTER:
+    case dk::kReturn:
+    case dk::kKeypadEnter:
       return Key::Return;
-    case SDL_SCANCODE_M:
+    case dk::kM:
       return Key::M;
-    case SDL_SCANCODE_F3:
+    case dk::kF3:
       return Key::F3;
-    case SDL_SCANCODE_TAB:
+    case dk::kTab:
       return Key::Tab;
     default:
       return Key::Count;
@@ -51,12 +52,12 @@ Key fixed_key(int scancode) {
 
 const std::array<KeyBinding, KeyBindings::kCount>& KeyBindings::table() {
   static const std::array<KeyBinding, kCount> kTable = {{
-      {Key::Space, "Jump", "kilat_key_jump", SDL_SCANCODE_SPACE},
-      {Key::LeftControl, "Air kick", "kilat_key_kick", SDL_SCANCODE_LCTRL},
-      {Key::Period, "Shuriken", "kilat_key_shuriken", SDL_SCANCODE_PERIOD},
-      {Key::Slash, "Sword", "kilat_key_sword", SDL_SCANCODE_SLASH},
-      {Key::J, "Shuriken, held", "kilat_key_shuriken_hold", SDL_SCANCODE_J},
-      {Key::K, "Sword, held", "kilat_key_sword_hold", SDL_SCANCODE_K},
+      {Key::Space, "Jump", "kilat_key_jump", dk::kSpace},
+      {Key::LeftControl, "Air kick", "kilat_key_kick", dk::kLeftCtrl},
+      {Key::Period, "Shuriken", "kilat_key_shuriken", dk::kPeriod},
+      {Key::Slash, "Sword", "kilat_key_sword", dk::kSlash},
+      {Key::J, "Shuriken, held", "kilat_key_shuriken_hold", dk::kJ},
+      {Key::K, "Sword, held", "kilat_key_sword_hold", dk::kK},
   }};
   return kTable;
 }
@@ -68,10 +69,9 @@ KeyBindings::KeyBindings() {
 void KeyBindings::load(const PrefsStore& prefs) {
   for (std::size_t i = 0; i < kCount; ++i) {
     const int stored = prefs.get_int(table()[i].pref, table()[i].default_scancode);
-    const bool usable =
-        stored > SDL_SCANCODE_UNKNOWN && stored < SDL_NUM_SCANCODES && !reserved(stored) &&
-        std::find(scancodes_.begin(), scancodes_.begin() + static_cast<long>(i), stored) ==
-            scancodes_.begin() + static_cast<long>(i);
+    const bool usable = stored > dk::kNone && stored < dk::kCount && !reserved(stored) &&
+                        std::find(scancodes_.begin(), scancodes_.begin() + static_cast<long>(i),
+                                  stored) == scancodes_.begin() + static_cast<long>(i);
     scancodes_[i] = usable ? stored : table()[i].default_scancode;
   }
   // A fallback may have collided with a later choice; then every key goes back to its default.
@@ -90,14 +90,12 @@ Key KeyBindings::key_for(int scancode) const {
 
 int KeyBindings::scancode_of(Key key) const {
   const int i = index_of(key);
-  return i < 0 ? SDL_SCANCODE_UNKNOWN : scancodes_[static_cast<std::size_t>(i)];
+  return i < 0 ? dk::kNone : scancodes_[static_cast<std::size_t>(i)];
 }
 
 bool KeyBindings::rebind(Key key, int scancode, PrefsStore& prefs) {
   const int i = index_of(key);
-  if (i < 0 || reserved(scancode) || scancode <= SDL_SCANCODE_UNKNOWN ||
-      scancode >= SDL_NUM_SCANCODES)
-    return false;
+  if (i < 0 || reserved(scancode) || scancode <= dk::kNone || scancode >= dk::kCount) return false;
   const int old = scancodes_[static_cast<std::size_t>(i)];
   for (int& s : scancodes_)
     if (s == scancode) s = old;
@@ -112,30 +110,34 @@ void KeyBindings::reset(PrefsStore& prefs) {
 }
 
 bool KeyBindings::reserved(int scancode) {
-  return scancode == SDL_SCANCODE_F11 || fixed_key(scancode) == Key::Escape ||
-         fixed_key(scancode) == Key::Return || fixed_key(scancode) == Key::M ||
-         fixed_key(scancode) == Key::F3 || fixed_key(scancode) == Key::Tab;
+  return scancode == dk::kF11 || means_back(scancode) || fixed_key(scancode) == Key::Return ||
+         fixed_key(scancode) == Key::M || fixed_key(scancode) == Key::F3 ||
+         fixed_key(scancode) == Key::Tab;
+}
+
+bool KeyBindings::means_back(int scancode) {
+  return fixed_key(scancode) == Key::Escape;
 }
 
 std::string KeyBindings::name_of(int scancode) {
   // A lone mark on a button reads as a smudge: the punctuation keys go by their names.
-  static constexpr std::array<std::pair<SDL_Scancode, const char*>, 11> kMarks = {{
-      {SDL_SCANCODE_PERIOD, "Period"},
-      {SDL_SCANCODE_SLASH, "Slash"},
-      {SDL_SCANCODE_COMMA, "Comma"},
-      {SDL_SCANCODE_SEMICOLON, "Semicolon"},
-      {SDL_SCANCODE_APOSTROPHE, "Apostrophe"},
-      {SDL_SCANCODE_LEFTBRACKET, "Left Bracket"},
-      {SDL_SCANCODE_RIGHTBRACKET, "Right Bracket"},
-      {SDL_SCANCODE_BACKSLASH, "Backslash"},
-      {SDL_SCANCODE_MINUS, "Minus"},
-      {SDL_SCANCODE_EQUALS, "Equals"},
-      {SDL_SCANCODE_GRAVE, "Grave"},
+  static constexpr std::array<std::pair<int, const char*>, 11> kMarks = {{
+      {dk::kPeriod, "Period"},
+      {dk::kSlash, "Slash"},
+      {dk::kComma, "Comma"},
+      {dk::kSemicolon, "Semicolon"},
+      {dk::kApostrophe, "Apostrophe"},
+      {dk::kLeftBracket, "Left Bracket"},
+      {dk::kRightBracket, "Right Bracket"},
+      {dk::kBackslash, "Backslash"},
+      {dk::kMinus, "Minus"},
+      {dk::kEquals, "Equals"},
+      {dk::kGrave, "Grave"},
   }};
   for (const auto& [code, word] : kMarks)
     if (code == scancode) return word;
-  const char* name = SDL_GetScancodeName(static_cast<SDL_Scancode>(scancode));
-  return name != nullptr && *name != '\0' ? name : "key " + std::to_string(scancode);
+  std::string name = device_key::name(scancode);
+  return !name.empty() ? name : "key " + std::to_string(scancode);
 }
 
 int KeyBindings::index_of(Key key) {

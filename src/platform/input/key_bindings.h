@@ -1,7 +1,7 @@
 #pragma once
 // The physical keys that stand for the run's keys. Scripts read game keys (Key::Space is the
 // jump, whichever key the player chose for it); the player may move each of the six run keys to
-// another physical key, stored as an SDL scancode under a key of ours. Keys that every screen
+// another physical key, stored as its device key code under a key of ours. Keys that every screen
 // needs (Escape as back, Return, M for mute, F3, F11) cannot be taken.
 #include <array>
 #include <string>
@@ -42,6 +42,8 @@ class KeyBindings {
 
   /// Keys no run key may take.
   [[nodiscard]] static bool reserved(int scancode);
+  /// Escape, or a phone's back key.
+  [[nodiscard]] static bool means_back(int scancode);
   /// A physical key's name for the screen ("Space", "Left Ctrl", "J", "Period").
   [[nodiscard]] static std::string name_of(int scancode);
 

@@ -6,12 +6,12 @@
 #include <cmath>
 #include <optional>
 
+#include "platform/core/game_object.h"
+#include "platform/core/world_pose.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/contact.h"
-#include "platform/core/game_object.h"
 #include "platform/physics/ground_lift.h"
 #include "platform/physics/rigid_body.h"
-#include "platform/core/world_pose.h"
 
 namespace kilat {
 
@@ -20,6 +20,9 @@ namespace {
 constexpr float kGravity = -9.81f;
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
+// The longest move that a gliding body makes in one step; the fastest floor moves a third of a
+// unit.
+constexpr float kGlideReach = 0.5f;
 
 Collider* collider_of(b2Fixture* fixture) {
   return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
@@ -136,7 +139,7 @@ PhysicsWorld::~PhysicsWorld() = default;
 // ---------------------------------------------------------------- the step
 
 void PhysicsWorld::step(float step_seconds) {
-  sync();
+  sync(step_seconds);
   b2_->Step(step_seconds, kVelocityIterations, kPositionIterations);
   lift_vertical_bodies();
   write_back(step_seconds);
@@ -144,9 +147,9 @@ void PhysicsWorld::step(float step_seconds) {
   find_triggers();
 }
 
-void PhysicsWorld::sync() {
+void PhysicsWorld::sync(float step_seconds) {
   const PoseMemo memo(world_);  // Box2D is told of moves here; no object moves
-  for (RigidBody* body : bodies_) sync_body(*body);
+  for (RigidBody* body : bodies_) sync_body(*body, step_seconds);
   for (Collider* collider : colliders_) sync_collider(*collider);
   for (RigidBody* body : bodies_)
     if (body->mass_dirty_) {
@@ -177,7 +180,7 @@ void PhysicsWorld::sync_changed() {
   if (changed_bodies_.empty() && changed_colliders_.empty()) return;
   const PoseMemo memo(world_);
   for (RigidBody* body : changed_bodies_) {
-    sync_body(*body);
+    sync_body(*body, 0);
     for (Collider* c = body->hosted_; c != nullptr; c = c->host_next_) mark_changed(*c);
   }
   // By place: a collider moved to another host is listed while the list is walked.
@@ -268,7 +271,23 @@ void PhysicsWorld::gather_members() {
   }
 }
 
-void PhysicsWorld::sync_body(RigidBody& body) {
+// A kinematic body with solid colliders, still but for its transform, glides to where its
+// object was moved during the next step, and the step ends with it there: Box2D then only widens
+// its fixtures' boxes ahead of the move instead of re-inserting them. Only while no dynamic body
+// is near it (no Box2D contact), since the solver would push and rub what it meets with the
+// glide's velocity; near one it jumps, as ground moved by its transform does. So does a move of
+// kGlideReach or more (a chunk put in place, a test's set-up), or a turn.
+bool PhysicsWorld::glides(const RigidBody& body, Vec2 position, float radians, float step_seconds) {
+  const b2Body& b2 = *body.body_;
+  if (step_seconds <= 0 || body.type_ != RigidBody::BodyType::Kinematic || body.detached_ ||
+      body.line_ != nullptr || b2.GetContactList() != nullptr ||
+      b2.GetLinearVelocity().LengthSquared() != 0 || b2.GetAngularVelocity() != 0)
+    return false;
+  const Vec2 move = position - Vec2{b2.GetPosition().x, b2.GetPosition().y};
+  return move.length() < kGlideReach && radians == b2.GetAngle();
+}
+
+void PhysicsWorld::sync_body(RigidBody& body, float step_seconds) {
   GameObject& object = body.object();
   b2Body& b2 = *body.body_;
   const bool simulated = body.enabled() && object.active();
@@ -284,8 +303,16 @@ void PhysicsWorld::sync_body(RigidBody& body) {
     const bool moved_across = position.x != body.object_position_.x;
     const float radians = deg_to_rad(angle);
     if (body.detached_) place_detached(body, position, radians);
-    if (!body.detached_ || body.line_ != nullptr)
+    if (glides(body, position, radians, step_seconds)) {
+      // Teleporting would re-insert every fixture in Box2D's broad phase; a velocity that ends
+      // the step at the new place only widens their boxes ahead of the move.
+      const b2Vec2 from = b2.GetPosition();
+      b2.SetLinearVelocity(
+          {(position.x - from.x) / step_seconds, (position.y - from.y) / step_seconds});
+      body.gliding_ = true;
+    } else if (!body.detached_ || body.line_ != nullptr) {
       b2.SetTransform({position.x, position.y}, radians);
+    }
     ++world_.counts().bodies_moved;
     if (moved_across && body.line_ != nullptr) hold_on_line(body);
     body.object_position_ = position;
@@ -432,6 +459,12 @@ void PhysicsWorld::lift_vertical_bodies() {
 void PhysicsWorld::write_back(float step_seconds) {
   for (RigidBody* body : bodies_) {
     b2Body& b2 = *body->body_;
+    if (body->gliding_) {
+      // Its object is where it was sent; only the glide's velocity is undone.
+      body->gliding_ = false;
+      b2.SetLinearVelocity({0, 0});
+      continue;
+    }
     if (body->type_ == RigidBody::BodyType::Static || !body->simulated_ || world_.is_gone(*body))
       continue;
     if (body->detached_) integrate_detached(*body, step_seconds);

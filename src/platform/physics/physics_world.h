@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "platform/core/math.h"
-#include "platform/physics/physics_layers.h"
 #include "platform/core/world.h"
+#include "platform/physics/physics_layers.h"
 
 class b2Body;
 class b2Contact;
@@ -112,9 +112,13 @@ class PhysicsWorld {
   friend class Collider;
   friend class RayArea;
 
-  void sync();
+  void sync(float step_seconds);
   void sync_changed();
-  void sync_body(RigidBody& body);
+  /// Brings Box2D to the object's pose: over the coming step of `step_seconds` where the body
+  /// glides, else at once (also when `step_seconds` is 0).
+  void sync_body(RigidBody& body, float step_seconds);
+  [[nodiscard]] static bool glides(const RigidBody& body, Vec2 position, float radians,
+                                   float step_seconds);
   void sync_collider(Collider& collider);
   void rebuild(Collider& collider, b2Body& body, const ShapePlacement& at);
   void drop_fixtures(Collider& collider);

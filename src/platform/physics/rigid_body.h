@@ -96,6 +96,7 @@ class RigidBody : public Component {
   float pose_sin_ = 0;
   float pose_cos_ = 1;
   bool simulated_ = false;  // enabled on an active object, as of the last sync
+  bool gliding_ = false;    // moving to its object's new pose by a velocity of this step only
   bool changed_ = false;    // listed for the queries' sync since the last step's
   Vec2 object_scale_;       // its object's world scale at the last sync, while simulated
   // The object's pose and the b2Body's pose as last matched, to see who moved since.

@@ -13,7 +13,6 @@
 #include "scenes/run/ground.h"
 #include "scenes/run/template_parts.h"
 #include "state/names.h"
-#include "world/sc_level.h"
 #include "world/sc_level_end.h"
 #include "world/sc_obj_level.h"
 
@@ -26,7 +25,7 @@ namespace {
 Template bench_chunk() {
   return {"chunk", [](GameObject& root) {
             World& world = root.world();
-            root.add<sc_level>();
+            scrolling_chunk_root(root);
             GroundStretch ground;
             for (Vec2 p : {Vec2{0, 0}, {3, 0}, {6, 0.5f}, {8, 0.5f}, {11, 0}, {kChunkLength, 0}})
               ground.top.push_back({p.x, p.y + kSurface});

@@ -1,6 +1,8 @@
 #include "scenes/menus/equipment_menu.h"
 #include "scenes/menus/controls_menu.h"
 
+#include <algorithm>
+
 #include "assets/art_hero.h"
 #include "assets/art_menus.h"
 #include "assets/art_ui.h"
@@ -9,6 +11,8 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "scenes/menus/menu_kit.h"
+#include "scenes/menus/good_icons.h"
+#include "state/goods.h"
 
 using namespace kilat;
 
@@ -31,16 +35,15 @@ void hero_panel(World& world, GameObject& canvas) {
   hero.preserve_aspect = true;
   text(world, "items", &panel, {{0.5f, 0}, {0, 196}, {300, 36}}, "Items", 28).color = {1, 0.85f,
                                                                                        0.4f, 1};
-  const struct {
-    const char* name;
-    Sprite icon;
-  } items[] = {{"stock_heart", art::heart_icon()},
-               {"stock_potion", art::potion_icon()},
-               {"stock_bubble", art::bubble_icon()}};
-  for (int i = 0; i < 3; ++i) {
-    const float x = (static_cast<float>(i) - 1) * 108;
-    decoration(world, "item_icon", &panel, {{0.5f, 0}, {x, 128}, {72, 72}}, items[i].icon);
-    text(world, items[i].name, &panel, {{0.5f, 0}, {x, 66}, {104, 36}}, "x 0", 28);
+  // The stocks in a row, closer where more would not fit the panel.
+  const float count = static_cast<float>(goods::kItems.size());
+  const float pitch = std::min(108.0f, 340 / count);
+  for (std::size_t i = 0; i < goods::kItems.size(); ++i) {
+    const goods::Good& item = *goods::kItems[i];
+    const float x = (static_cast<float>(i) - (count - 1) / 2) * pitch;
+    decoration(world, "item_icon", &panel, {{0.5f, 0}, {x, 128}, {72, 72}}, good_icon(item.id));
+    text(world, "stock_" + std::string(item.name), &panel, {{0.5f, 0}, {x, 66}, {104, 36}}, "x 0",
+         28);
   }
 }
 
@@ -48,18 +51,15 @@ void upgrades_panel(World& world, GameObject& canvas) {
   GameObject& panel = decoration(world, "upgrades_panel", &canvas,
                                  {{0.5f, 0.5f}, {200, 40}, {820, 360}}, art::panel(205, 90))
                           .object();
-  const struct {
-    const char* title;
-    Sprite icon;
-  } look[] = {{"Life", art::heart_icon()},        {"Shuriken", art::icon_shuriken()},
-              {"Sword", art::icon_sword()},       {"Kick Blast", art::icon_kick()},
-              {"Blast Sword", art::icon_blast()}, {"Lightning", art::icon_bolt()}};
-  for (std::size_t i = 0; i < sc_equipment_info::kLines.size(); ++i) {
-    const std::string name(sc_equipment_info::kLines[i].name);
-    const float y = -20 - static_cast<float>(i) * 55;
-    decoration(world, "icon", &panel, {{0, 1}, {24, y + 4}, {48, 48}}, look[i].icon);
-    left_text(world, "title", &panel, {{0, 1}, {84, y}, {170, 30}}, look[i].title, 24).color = {
-        1, 0.85f, 0.4f, 1};
+  // The lines one under another, closer where more would not fit the panel.
+  const float pitch = std::min(55.0f, 330 / static_cast<float>(goods::kUpgrades.size()));
+  for (std::size_t i = 0; i < goods::kUpgrades.size(); ++i) {
+    const goods::Upgrade& line = *goods::kUpgrades[i];
+    const std::string name(line.name);
+    const float y = -20 - static_cast<float>(i) * pitch;
+    decoration(world, "icon", &panel, {{0, 1}, {24, y + 4}, {48, 48}}, good_icon(line.id));
+    left_text(world, "title", &panel, {{0, 1}, {84, y}, {170, 30}}, std::string(line.title), 24)
+        .color = {1, 0.85f, 0.4f, 1};
     left_text(world, "lvl_" + name, &panel, {{0, 1}, {84, y - 26}, {170, 26}}, "", 20);
     decoration(world, "slot", &panel, {{0, 1}, {256, y - 12}, {160, 16}}, art::progress_slot());
     UiImage& bar = decoration(world, "bar_" + name, &panel, {{0, 1}, {260, y - 16}, {152, 8}},

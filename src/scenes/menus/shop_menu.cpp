@@ -1,5 +1,9 @@
 #include "scenes/menus/shop_menu.h"
 
+#include <algorithm>
+#include <functional>
+#include <vector>
+
 #include "assets/art_menus.h"
 #include "assets/art_ui.h"
 #include "assets/sounds.h"
@@ -12,6 +16,8 @@
 #include "platform/ui/ui_text.h"
 #include "scenes/menus/menu_kit.h"
 #include "state/names.h"
+#include "scenes/menus/good_icons.h"
+#include "state/goods.h"
 
 using namespace kilat;
 
@@ -23,27 +29,26 @@ std::string n(std::string_view v) {
 }
 
 // One good on sale: its card, and the buy button that shows the price it charges.
-struct Good {
-  const char* card;
-  const char* title;
-  Sprite icon;
-  std::string_view status_text;  // stock or level; empty for the crystal
+struct Card {
+  std::string_view name, title;
+  goods::Id id;
+  std::string_view status_text;  // stock or level; empty for the barter
   std::string_view price_text;
-  bool crystals;
-  void (sc_canvas_shop::*buy)();
+  goods::Currency currency;
+  std::function<void(sc_canvas_shop&)> buy;
 };
 
-void card(World& world, GameObject& canvas, const Good& good, Vec2 at, float width) {
+void card(World& world, GameObject& canvas, const Card& good, Vec2 at, float width) {
   constexpr float kHeight = 236;
-  GameObject& c = decoration(world, good.card, &canvas, {{0.5f, 0.5f}, at, {width, kHeight}},
+  GameObject& c = decoration(world, n(good.name), &canvas, {{0.5f, 0.5f}, at, {width, kHeight}},
                              art::panel(static_cast<int>(width / 2), static_cast<int>(kHeight / 2)))
                       .object();
   // Long names take a smaller size to stay inside their card.
-  const int size = std::string_view(good.title).size() > 12 ? 21 : 26;
+  const int size = good.title.size() > 12 ? 21 : 26;
   UiText& title =
-      text(world, "name", &c, {{0.5f, 1}, {0, -14}, {width - 24, 40}}, good.title, size);
+      text(world, "name", &c, {{0.5f, 1}, {0, -14}, {width - 24, 40}}, n(good.title), size);
   title.color = {1, 0.85f, 0.4f, 1};
-  decoration(world, "icon", &c, {{0.5f, 0.5f}, {0, 34}, {72, 72}}, good.icon);
+  decoration(world, "icon", &c, {{0.5f, 0.5f}, {0, 34}, {72, 72}}, good_icon(good.id));
   if (!good.status_text.empty())
     text(world, n(good.status_text), &c, {{0.5f, 0.5f}, {0, -24}, {width - 20, 34}}, "", 24);
   else
@@ -51,12 +56,43 @@ void card(World& world, GameObject& canvas, const Good& good, Vec2 at, float wid
   UiButton& buy =
       button(world, "btnBuy", &c, {{0.5f, 0}, {0, 16}, {width - 36, 66}},
              art::plaque_green(static_cast<int>((width - 36) / 3), 22),
-             [&world, op = good.buy] { (world.find("Canvas")->get<sc_canvas_shop>()->*op)(); });
+             [&world, op = good.buy] { op(*world.find("Canvas")->get<sc_canvas_shop>()); });
   decoration(world, "currency", &buy.object(), {{0, 0.5f}, {18, 0}, {40, 40}},
-             good.crystals ? art::crystal_icon() : art::soul_icon());
+             good.currency == goods::Currency::crystals ? art::crystal_icon() : art::soul_icon());
   UiText& price = text(world, n(good.price_text), &buy.object(),
                        {{0.5f, 0.5f}, {18, 2}, {width - 110, 60}}, "", 32);
   price.color = {1, 0.97f, 0.85f, 1};  // as the shop's script shows a price on sale
+}
+
+Card card_of(const goods::Good& good) {
+  return {good.name,
+          good.title,
+          good.id,
+          good.stock_text,
+          good.price_text,
+          good.currency,
+          [&good](sc_canvas_shop& shop) { shop.buy(good); }};
+}
+
+Card card_of(const goods::Upgrade& line) {
+  return {line.name,
+          line.title,
+          line.id,
+          line.level_text,
+          line.price_text,
+          line.currency,
+          [&line](sc_canvas_shop& shop) { shop.buy(line); }};
+}
+
+// A row of cards centred at `y`, each `pitch` apart (closer where more would not fit the
+// 1240 px of the layout), `gap` between two cards.
+void row(World& world, GameObject& canvas, const std::vector<Card>& cards, float y, float pitch,
+         float gap) {
+  const float count = static_cast<float>(cards.size());
+  pitch = std::min(pitch, 1240 / count);
+  for (std::size_t i = 0; i < cards.size(); ++i)
+    card(world, canvas, cards[i], {(static_cast<float>(i) - (count - 1) / 2) * pitch, y},
+         pitch - gap);
 }
 
 }  // namespace
@@ -88,41 +124,13 @@ void build_shop_menu(World& world) {
   counter(world, n(objects::kTxtJmlCrystal), &canvas, {{0.5f, 0.5f}, {500, 306}, {150, 48}},
           art::crystal_icon());
 
-  using S = sc_canvas_shop;
-  const Good items[] = {
-      {"heart", "Resurrection Heart", art::heart_icon(), objects::kTxtStockHeart,
-       objects::kTxtPriceHeart, true, &S::beli_crystal_heart},
-      {"potion", "Potion", art::potion_icon(), objects::kTxtShopStockPotion,
-       objects::kTxtPricePotion, false, &S::beli_soul_potion},
-      {"bubble", "Bubble Shield", art::bubble_icon(), objects::kTxtStockInvisible,
-       objects::kTxtPriceInvisible, false, &S::beli_soul_invisible},
-      {"crystal",
-       "1 Crystal",
-       art::crystal_icon(),
-       {},
-       objects::kTxtPriceBarter,
-       false,
-       &S::beli_soul_crystal},
-  };
-  for (int i = 0; i < 4; ++i)
-    card(world, canvas, items[i], {(static_cast<float>(i) - 1.5f) * 270, 82}, 256);
-
-  const Good upgrades[] = {
-      {"life", "Life", art::heart_icon(), objects::kTxtLvlLife, objects::kTxtPriceLife, false,
-       &S::beli_soul_life},
-      {"shuriken", "Shuriken", art::icon_shuriken(), objects::kTxtLvlShuriken,
-       objects::kTxtPriceShuriken, false, &S::beli_soul_shuriken},
-      {"sword", "Sword", art::icon_sword(), objects::kTxtLvlSword, objects::kTxtPriceSword, false,
-       &S::beli_soul_sword},
-      {"kick", "Kick Blast", art::icon_kick(), objects::kTxtLvlKick, objects::kTxtPriceKick, true,
-       &S::beli_crystal_kick},
-      {"blast", "Blast Sword", art::icon_blast(), objects::kTxtLvlBlast, objects::kTxtPriceBlast,
-       true, &S::beli_crystal_blast},
-      {"jutsu", "Lightning", art::icon_bolt(), objects::kTxtLvlJutsu, objects::kTxtPriceJutsu, true,
-       &S::beli_crystal_jutsu},
-  };
-  for (int i = 0; i < 6; ++i)
-    card(world, canvas, upgrades[i], {(static_cast<float>(i) - 2.5f) * 206, -180}, 198);
+  std::vector<Card> goods_row;
+  for (const goods::Good* item : goods::kItems) goods_row.push_back(card_of(*item));
+  goods_row.push_back(card_of(goods::kCrystal));
+  row(world, canvas, goods_row, 82, 270, 14);
+  std::vector<Card> lines_row;
+  for (const goods::Upgrade* line : goods::kUpgrades) lines_row.push_back(card_of(*line));
+  row(world, canvas, lines_row, -180, 206, 8);
 }
 
 }  // namespace kit

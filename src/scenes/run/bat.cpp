@@ -39,7 +39,7 @@ const AnimationClip& hovering_poof() {
 }  // namespace
 
 Template bat_template() {
-  return {"bat", [](GameObject& o) {
+  return {std::string(templates::kBat), [](GameObject& o) {
             trigger_body(o, physics_layers::kEnemy, tags::kEnemy);
             o.local_scale = {3, 3, 1};  // the art is drawn for a bat scaled by 3
             animated(o, hovering_bat(), "Enemies", 1);

@@ -30,7 +30,7 @@ const AnimationClip& raised_blood() {
 }  // namespace
 
 Template bear_template() {
-  return {"bear", [](GameObject& o) {
+  return {std::string(templates::kBear), [](GameObject& o) {
             trigger_body(o, physics_layers::kEnemy, tags::kEnemy);
             auto& r = o.add<SpriteRenderer>();
             r.sorting_layer = "Enemies";

@@ -1,5 +1,6 @@
 #include "scenes/run/chunks.h"
 
+#include "platform/physics/rigid_body.h"
 #include "platform/render/sprite_renderer.h"
 #include "state/names.h"
 #include "world/sc_level.h"
@@ -64,6 +65,11 @@ std::optional<float> surface_at(const ChunkShape& shape, float x) {
   return std::nullopt;
 }
 
+void scrolling_chunk_root(GameObject& root) {
+  root.add<sc_level>();
+  root.add<RigidBody>(RigidBody::BodyType::Kinematic);
+}
+
 std::vector<Template> chunk_templates() {
   std::vector<Template> out;
   const auto& shapes = chunk_shapes();
@@ -72,7 +78,7 @@ std::vector<Template> chunk_templates() {
         {"chunk" + std::to_string(i), [i](GameObject& root) {
            const ChunkShape& shape = chunk_shapes()[i];
            World& world = root.world();
-           root.add<sc_level>();
+           scrolling_chunk_root(root);
            for (const GroundStretch& s : shape.stretches) build_ground(world, &root, s);
            // Only a rendered object can leave the view: the marker is an empty sprite.
            GameObject& end = world.create_object("end", &root);

@@ -25,6 +25,10 @@ const std::vector<ChunkShape>& chunk_shapes();
 /// The surface height at x in a chunk, or nothing over a hole.
 std::optional<float> surface_at(const ChunkShape& shape, float x);
 
+/// A chunk's root: `sc_level`, which scrolls it, and the kinematic body its ground colliders
+/// belong to, so that Box2D sees the ground glide rather than jump from step to step.
+void scrolling_chunk_root(kilat::GameObject& root);
+
 /// The nine chunk templates, each with `sc_level`, its end marker, its spawn spots and ground.
 std::vector<kilat::Template> chunk_templates();
 

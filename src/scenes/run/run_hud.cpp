@@ -191,6 +191,17 @@ void build_pause(World& world) {
          pause_op(&sc_pause_gameplay::back_to_menu));
 }
 
+// The hero and the distance counter sit below the screens and counters whose fields they read:
+// they get pointers to those fields here rather than including their owners.
+void hand_over_shared_fields(World& world) {
+  sc_hero& hero = *world.find(objects::kHero)->get<sc_hero>();
+  hero.bubbleActive = &world.find(objects::kCanvas)->get<sc_canvas_game>()->statBubbleActive;
+  hero.jarakRun = &world.find(objects::kTxtDistance)->get<sc_teks_distance>()->jarak;
+  hero.soulRun = &world.find(objects::kTxtSoul)->get<sc_teks_soul>()->jml_soul;
+  world.find(objects::kTxtDistance)->get<sc_teks_distance>()->pauseGame =
+      &world.find(objects::kCanvasPause)->get<sc_pause_gameplay>()->statPauseGame;
+}
+
 }  // namespace
 
 void build_run_hud(World& world) {
@@ -199,6 +210,7 @@ void build_run_hud(World& world) {
   build_pause(world);
   build_death_screen(world);
   build_jutsu_panel(world);
+  hand_over_shared_fields(world);
 }
 
 }  // namespace kit

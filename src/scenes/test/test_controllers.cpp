@@ -3,21 +3,21 @@
 #include <memory>
 
 #include "assets/art_test.h"
-#include "hero/test_controllers/sc_kelelawar.h"
-#include "hero/test_controllers/sc_rockman.h"
-#include "hero/test_controllers/sc_slope.h"
 #include "platform/animation/animator.h"
 #include "platform/physics/box_collider.h"
-#include "platform/render/camera.h"
 #include "platform/physics/circle_collider.h"
 #include "platform/physics/physics_layers.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/ui/ui_text.h"
-#include "scenes/run/animations.h"
 #include "scenes/kit/backdrop.h"
-#include "scenes/run/ground.h"
 #include "scenes/kit/scene_kit.h"
+#include "scenes/run/animations.h"
+#include "scenes/run/ground.h"
+#include "scenes/test/sc_kelelawar.h"
+#include "scenes/test/sc_rockman.h"
+#include "scenes/test/sc_slope.h"
 #include "state/names.h"
 
 using namespace kilat;

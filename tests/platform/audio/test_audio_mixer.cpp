@@ -33,6 +33,21 @@ TEST(AudioMixer, SumsVoicesWithTheirVolumesIntoEveryChannel) {
   }
 }
 
+// The sound device's thread must never wait for a clip that a helper is still making: it stays
+// silent meanwhile and the clip sounds from its start once made.
+TEST(AudioMixer, AClipStillBeingMadeWaitsSilentlyAndThenSoundsFromItsStart) {
+  Mixer mixer;
+  const ClipPtr clip =
+      make_lazy_clip("later", [] { return std::vector<float>{0.1f, 0.2f, 0.3f}; }, 3);
+  mixer.start(0, clip, 1.0f, true);
+  EXPECT_EQ(listen(mixer, 4), std::vector<float>(4, 0.0f));
+  EXPECT_FALSE(clip->ready()) << "mixing made the clip on the device's thread";
+  clip->prepare();
+  const std::vector<float> out = listen(mixer, 4);
+  const std::vector<float> expected = {0.1f, 0.2f, 0.3f, 0.1f};
+  for (std::size_t i = 0; i < out.size(); ++i) EXPECT_NEAR(out[i], expected[i], 1e-6) << i;
+}
+
 TEST(AudioMixer, LoopingVoiceWrapsAndStartsAtItsOffset) {
   Mixer mixer;
   mixer.start(5, clip_of({0.1f, 0.2f, 0.3f}), 1.0f, true, 4);  // offset past the end wraps

@@ -7,6 +7,7 @@
 
 #include "platform/audio/audio_player.h"
 #include "platform/audio/audio_system.h"
+#include "platform/backend/sdl_audio_output.h"
 #include "platform/core/world.h"
 #include "support/log_capture.h"
 
@@ -266,7 +267,7 @@ TEST(AudioDevice, OpensPlaysAndClosesOnTheDummyDriver) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   testing::LogCapture capture;
   World world;
-  if (!world.audio().open_device()) GTEST_SKIP() << "no dummy audio driver";
+  if (!world.audio().open_device(SdlAudioOutput::open())) GTEST_SKIP() << "no dummy audio driver";
   AudioPlayer& player = world.create_object("speaker").add<AudioPlayer>();
   player.clip = constant_clip(0.5f);
   player.loop = true;
@@ -274,7 +275,8 @@ TEST(AudioDevice, OpensPlaysAndClosesOnTheDummyDriver) {
   for (int i = 0; i < 10; ++i) world.step(kFrame);
   world.audio().close_device();
   EXPECT_TRUE(player.is_playing());
-  EXPECT_TRUE(world.audio().open_device());  // and again, with the sound under way
+  EXPECT_TRUE(
+      world.audio().open_device(SdlAudioOutput::open()));  // and again, with the sound under way
   world.step(kFrame);
 }
 

@@ -4,15 +4,15 @@
 #include <cmath>
 #include <memory>
 
-#include "hero/test_controllers/sc_kelelawar.h"
-#include "hero/test_controllers/sc_rockman.h"
-#include "hero/test_controllers/sc_slope.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/animator_controller.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/edge_collider.h"
 #include "platform/physics/physics_layers.h"
 #include "platform/physics/rigid_body.h"
+#include "scenes/test/sc_kelelawar.h"
+#include "scenes/test/sc_rockman.h"
+#include "scenes/test/sc_slope.h"
 #include "state/names.h"
 #include "support/log_capture.h"
 

@@ -1,4 +1,4 @@
-#include "hero/test_controllers/sc_rockman.h"
+#include "scenes/test/sc_rockman.h"
 
 #include "platform/animation/animator.h"
 #include "platform/physics/physics_world.h"

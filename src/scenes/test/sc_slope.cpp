@@ -1,4 +1,4 @@
-#include "hero/test_controllers/sc_slope.h"
+#include "scenes/test/sc_slope.h"
 
 #include <cmath>
 

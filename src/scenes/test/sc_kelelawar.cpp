@@ -1,4 +1,4 @@
-#include "hero/test_controllers/sc_kelelawar.h"
+#include "scenes/test/sc_kelelawar.h"
 
 #include <cstdio>
 
