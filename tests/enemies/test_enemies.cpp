@@ -6,9 +6,9 @@
 #include <climits>
 #include <string>
 
+#include "enemies/enemy_rig.h"
 #include "enemies/sc_enemy_bat.h"
 #include "enemies/sc_enemy_bear.h"
-#include "enemies/enemy_rig.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_player.h"
 #include "platform/physics/box_collider.h"
@@ -16,8 +16,8 @@
 #include "scenes/run/bat.h"
 #include "scenes/run/bear.h"
 #include "screens/sc_pause_gameplay.h"
+#include "state/goods.h"
 #include "state/keys.h"
-#include "state/upgrade_levels.h"
 
 namespace {
 
@@ -113,7 +113,7 @@ TEST_F(EnemyTest, ABonusFromSceneSetupGainsTheUpgradeOnTop) {
 struct AttackLine {
   const char* name;
   std::string_view tag;
-  std::string_view upgrade;  // the line whose level adds to this attack's damage
+  const goods::Upgrade* upgrade;  // the line whose level adds to this attack's damage
 };
 
 class BatOneHitTest : public EnemyTest, public ::testing::WithParamInterface<AttackLine> {};
@@ -122,12 +122,10 @@ class BatOneHitTest : public EnemyTest, public ::testing::WithParamInterface<Att
 // top: the weakest is a shuriken with no upgrade at all, 10 against a health of 10.
 TEST_P(BatOneHitTest, ABatDiesFromAnySingleHitAtEveryLevel) {
   const AttackLine& line = GetParam();
-  const int top = keys::upgrade_top(line.upgrade);
-  ASSERT_GT(top, 0) << line.upgrade << " is no upgrade line";
   start_clear_run();
-  for (int level = -1; level <= top; ++level) {
+  for (int level = -1; level <= line.upgrade->top; ++level) {
     SCOPED_TRACE(level < 0 ? std::string("no key") : "level " + std::to_string(level));
-    if (level >= 0) prefs->set_int(line.upgrade, level);
+    if (level >= 0) prefs->set_int(line.upgrade->key, level);
     const Obj bat = spawn(kit::bat_template(), kAside);  // reads the level as it starts
     strike(*bat, line.tag);
     EXPECT_LE(bat->get<sc_enemy_bat>()->darah_bat, 0);
@@ -138,10 +136,10 @@ TEST_P(BatOneHitTest, ABatDiesFromAnySingleHitAtEveryLevel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Enemies, BatOneHitTest,
-    ::testing::Values(AttackLine{"Shuriken", tags::kMixShuriken, keys::kUpgradeShuriken},
-                      AttackLine{"Sword", tags::kMixSword, keys::kUpgradeSword},
-                      AttackLine{"Jumpkick", tags::kMixJumpkick, keys::kUpgradeKickblast},
-                      AttackLine{"Jutsu", tags::kJutsuLightning, keys::kUpgradeJutsuLightning}),
+    ::testing::Values(AttackLine{"Shuriken", tags::kMixShuriken, &goods::kShuriken},
+                      AttackLine{"Sword", tags::kMixSword, &goods::kSword},
+                      AttackLine{"Jumpkick", tags::kMixJumpkick, &goods::kKick},
+                      AttackLine{"Jutsu", tags::kJutsuLightning, &goods::kJutsu}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- the hero's body

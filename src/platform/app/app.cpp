@@ -175,8 +175,8 @@ struct Run final : DesktopEvents {
     const Clock::time_point drawn = Clock::now();
     world.finish_frame();
     prefs->write_if_due();  // only a store without a writer thread writes here
-    if (trace) trace->after_frame(world, options.fps);
     const Clock::time_point end = Clock::now();
+    if (trace) trace->after_frame(world, options.fps);  // outside the timings: only tools trace
     const double logic_ms = ms_between(begin, advanced) + ms_between(drawn, end);
     stats.record(logic_ms, ms_between(advanced, drawn));
 #ifdef __EMSCRIPTEN__

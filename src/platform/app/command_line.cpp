@@ -53,7 +53,7 @@ std::string usage_text(const std::vector<std::string>& scenes) {
          "  --autoplay          the built-in player plays the run (also with --input)\n"
          "  --record FILE       write what the player does as an input file that replays the run\n"
          "  --trace FILE        a line of the run's state every second of frames (- for stdout)\n"
-         "  --trace-object NAME follow that object in each trace line (may be repeated)\n"
+         "  --trace-object NAME  follow that object in each trace line (may be repeated)\n"
          "  --version           print the game's version\n"
          "  --help              this text\n"
          "scenes: " +

@@ -7,19 +7,19 @@
 #include <vector>
 
 #include "platform/audio/audio_player.h"
-#include "platform/ui/canvas.h"
-#include "platform/render/particle_renderer.h"
-#include "platform/store/prefs_store.h"
-#include "platform/physics/rigid_body.h"
 #include "platform/core/script.h"
+#include "platform/core/world.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/render/particle_renderer.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/trail_renderer.h"
+#include "platform/store/prefs_store.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_raw_image.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_text.h"
-#include "platform/core/world.h"
 
 namespace kilat {
 namespace {

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "platform/app/app.h"
+#include "platform/core/world.h"
 #include "platform/os/log.h"
 #include "platform/store/prefs_file.h"
 #include "platform/store/prefs_store.h"
-#include "platform/core/world.h"
 
 namespace kilat {
 namespace {
