@@ -109,7 +109,7 @@ soak: soak-deps build-asan build
 	scripts/soak_memory.sh $(BUILD)/kilat
 
 # The golden replay (scripts/golden.sh) is a ctest test of both builds. After a change of the
-# game's behaviour made on purpose, write the new hash and give the reason in the commit.
+# game's behaviour made on purpose, write the new hash and trace and give the reason in the commit.
 golden-update: build
 	scripts/golden.sh $(BUILD)/kilat --update
 

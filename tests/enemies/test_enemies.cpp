@@ -6,9 +6,9 @@
 #include <climits>
 #include <string>
 
+#include "enemies/enemy_rig.h"
 #include "enemies/sc_enemy_bat.h"
 #include "enemies/sc_enemy_bear.h"
-#include "enemies/enemy_rig.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_player.h"
 #include "platform/physics/box_collider.h"
@@ -16,6 +16,7 @@
 #include "scenes/run/bat.h"
 #include "scenes/run/bear.h"
 #include "screens/sc_pause_gameplay.h"
+#include "state/goods.h"
 #include "state/keys.h"
 
 namespace {
@@ -109,17 +110,37 @@ TEST_F(EnemyTest, ABonusFromSceneSetupGainsTheUpgradeOnTop) {
   EXPECT_EQ(bear->get<sc_enemy_bear>()->darah_beruang, 50 - (20 + 10 + 2 * 4));
 }
 
-TEST_F(EnemyTest, ABatDiesFromAnySingleHitAtEveryLevel) {
-  // The weakest hit is a shuriken with no upgrade at all: 10 against a health of 10.
+struct AttackLine {
+  const char* name;
+  std::string_view tag;
+  const goods::Upgrade* upgrade;  // the line whose level adds to this attack's damage
+};
+
+class BatOneHitTest : public EnemyTest, public ::testing::WithParamInterface<AttackLine> {};
+
+// Every level of the attack's line, from a store that has never seen the shop up to the line's
+// top: the weakest is a shuriken with no upgrade at all, 10 against a health of 10.
+TEST_P(BatOneHitTest, ABatDiesFromAnySingleHitAtEveryLevel) {
+  const AttackLine& line = GetParam();
   start_clear_run();
-  for (std::string_view tag : kAttackTags) {
-    SCOPED_TRACE(tag);
-    GameObject& bat = spawn(kit::bat_template(), kAside);
-    strike(bat, tag);
-    EXPECT_LE(bat.get<sc_enemy_bat>()->darah_bat, 0);
-    frames(30);  // gone 0.4 s after its death
+  for (int level = -1; level <= line.upgrade->top; ++level) {
+    SCOPED_TRACE(level < 0 ? std::string("no key") : "level " + std::to_string(level));
+    if (level >= 0) prefs->set_int(line.upgrade->key, level);
+    const Obj bat = spawn(kit::bat_template(), kAside);  // reads the level as it starts
+    strike(*bat, line.tag);
+    EXPECT_LE(bat->get<sc_enemy_bat>()->darah_bat, 0);
+    frames(30);
+    EXPECT_FALSE(bat) << "still there 0.4 s after its death";
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Enemies, BatOneHitTest,
+    ::testing::Values(AttackLine{"Shuriken", tags::kMixShuriken, &goods::kShuriken},
+                      AttackLine{"Sword", tags::kMixSword, &goods::kSword},
+                      AttackLine{"Jumpkick", tags::kMixJumpkick, &goods::kKick},
+                      AttackLine{"Jutsu", tags::kJutsuLightning, &goods::kJutsu}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- the hero's body
 

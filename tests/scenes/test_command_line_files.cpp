@@ -105,7 +105,7 @@ TEST_F(UserFolder, MissingWrongAndHugeValuesAreRefusedByName) {
   std::vector<Case> cases;
   for (const char* option :
        {"--scene", "--frames", "--seed", "--fps", "--prefs", "--screenshot", "--size", "--input",
-        "--dump", "--log", "--reset", "--stats", "--record"})
+        "--dump", "--log", "--reset", "--stats", "--record", "--trace", "--trace-object"})
     cases.push_back({{option}, option, "needs"});
   // The value-less forms say what they take rather than what they need.
   for (Case& c : cases)
@@ -131,6 +131,8 @@ TEST_F(UserFolder, MissingWrongAndHugeValuesAreRefusedByName) {
       {{"--dump", long_name}, "--dump", "File name too long"},
       {{"--log", long_name}, "--log", "File name too long"},
       {{"--record", long_name}, "--record", "File name too long"},
+      {{"--trace", long_name}, "--trace", "File name too long"},
+      {{"--trace-object", "hero"}, "--trace-object", "needs --trace"},
       {{"--stats", "missing/s.json"}, "--stats", "no folder"},
       {{"--screenshot", long_name + ".png"}, "--screenshot", "File name too long"},
   };
@@ -143,9 +145,9 @@ struct FileOption {
   std::string option;
   std::string ext;
 };
-const FileOption kFileOptions[] = {{"--dump", ".txt"},       {"--stats", ".txt"},
-                                   {"--screenshot", ".png"}, {"--record", ".txt"},
-                                   {"--log", ".txt"},        {"--input", ".txt"}};
+const FileOption kFileOptions[] = {
+    {"--dump", ".txt"}, {"--stats", ".txt"}, {"--screenshot", ".png"}, {"--record", ".txt"},
+    {"--log", ".txt"},  {"--input", ".txt"}, {"--trace", ".txt"}};
 
 TEST_F(UserFolder, FoldersFifosDevicesLinksAndUsersFilesAreLeftAlone) {
   std::vector<Case> cases;
@@ -197,15 +199,17 @@ TEST_F(UserFolder, TheRecordingNeverTakesTheLiveStore) {
 }
 
 TEST_F(UserFolder, OutputsOfAnEarlierRunAreReplaced) {
-  const std::vector<std::string> args = {
-      "--headless", "--frames", "2",     "--cheat",  "--dump", "d.json",       "--stats",
-      "s.json",     "--log",    "k.log", "--record", "r.txt",  "--screenshot", "shot.png"};
+  const std::vector<std::string> args = {"--headless",   "--frames", "2",        "--cheat",
+                                         "--dump",       "d.json",   "--stats",  "s.json",
+                                         "--log",        "k.log",    "--record", "r.txt",
+                                         "--screenshot", "shot.png", "--trace",  "t.txt"};
   for (int round = 0; round < 2; ++round) {
     testing::KilatProcess run(args, setup());
     ASSERT_EQ(run.finish(), 0) << "round " << round << "\n" << run.err();
   }
   EXPECT_EQ(read(folder.path() + "/r.txt").rfind("# Kilat recording:", 0), 0u);
   EXPECT_EQ(read(folder.path() + "/r.txt.prefs").rfind("kilat-prefs\n", 0), 0u);
+  EXPECT_EQ(read(folder.path() + "/t.txt").rfind("# Kilat trace:", 0), 0u);
   // The log keeps both runs; the other outputs hold the second.
   const std::string log = read(folder.path() + "/k.log");
   EXPECT_EQ(log.rfind("# Kilat debug log\n", 0), 0u);
@@ -226,6 +230,8 @@ TEST_F(UserFolder, AFullDiskFailsEachOutputWithCode1AndItsReason) {
                                                         {"--stats", "-"},
                                                         {"--screenshot", "shot.png"},
                                                         {"--record", "r.txt"},
+                                                        {"--trace", "t.txt"},
+                                                        {"--trace", "-"},
                                                         {"--log", "k.log"}}) {
     // Every write past the first 16 bytes fails, as on a disk that is full.
     testing::KilatProcess run({"--headless", "--frames", "2", "--cheat", option, value}, setup(16));

@@ -5,12 +5,15 @@
 #include <functional>
 #include <string>
 
+#include "assets/art_boss.h"
+#include "enemies/enemy_rig.h"
+#include "enemies/sc_boss1.h"
 #include "hero/sc_hero.h"
 #include "platform/audio/audio_player.h"
 #include "platform/physics/box_collider.h"
-#include "platform/render/camera.h"
 #include "platform/physics/circle_collider.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/render/camera.h"
 #include "platform/ui/ui_text.h"
 #include "scenes/run/run_templates.h"
 #include "screens/sc_pause_gameplay.h"
@@ -99,9 +102,34 @@ TEST_F(WorldDistanceTest, CountsThroughAStaggerButNotWhileDeadOrCasting) {
 
 // ---------------------------------------------------------------- the boss
 
-TEST_F(WorldDistanceTest, BossComesAtEveryHundredAndTwentyMetresOnlyAfterTheLastOneDied) {
-  start_run();
-  frames(13);  // 1 m, the frame counter at 0
+// The boss's turns as the run gives them: each boss is cut down by sword hits, and its own death,
+// once its explosion ends, gives the counter back the permission for the next one.
+class WorldBossTurnTest : public kilat::testing::EnemyRig {
+ protected:
+  sc_teks_distance& counter() { return script<sc_teks_distance>(objects::kTxtDistance); }
+  GameObject& boss_cont() { return object(objects::kBossCont); }
+  /// A run without enemies whose hero no ball can stop, at the frame that counts a metre.
+  void start() {
+    start_clear_run();
+    hero().delayKebal = -1e9f;
+    const int from = counter().jarak;
+    while (counter().jarak == from) frames(1);
+  }
+  /// Hits the boss with the sword until it dies, then lets its explosion run out.
+  void kill(GameObject& boss) {
+    const Obj handle(boss);
+    const Vec3 body{art::boss_body_centre().x, art::boss_body_centre().y, 0};
+    for (int hit = 0; hit < 100 && !boss.get<sc_boss1>()->statMati; ++hit)
+      strike(boss, tags::kMixSword, body);
+    ASSERT_TRUE(boss.get<sc_boss1>()->statMati);
+    EXPECT_FALSE(counter().stat_allow_boss) << "given back before the explosion ended";
+    for (int f = 0; f < 400 && handle; ++f) frames(1);
+    ASSERT_FALSE(handle.get()) << "the explosion never ended";
+  }
+};
+
+TEST_F(WorldBossTurnTest, BossComesAtEveryHundredAndTwentyMetresOnlyAfterTheLastOneDied) {
+  start();
   counter().jarak = 119;
   frames(12);
   EXPECT_EQ(boss_cont().child_count(), 0u);
@@ -120,13 +148,12 @@ TEST_F(WorldDistanceTest, BossComesAtEveryHundredAndTwentyMetresOnlyAfterTheLast
   EXPECT_EQ(boss_cont().child_count(), 1u);
   EXPECT_EQ(&boss_cont().child(0), &first);
 
-  // It dies at 250 m, as its own script would end it; the next comes at 360 m, not before.
+  // It falls at 250 m and is gone some 26 m later; the next comes at 360 m, not before.
   counter().jarak = 249;
   frames(13);
-  counter().stat_allow_boss = true;
-  world.destroy(Obj(first));
-  frames(1);
+  kill(first);
   EXPECT_EQ(boss_cont().child_count(), 0u);
+  EXPECT_TRUE(counter().stat_allow_boss);
   counter().jarak = 300;
   frames(13 * 5);
   EXPECT_EQ(boss_cont().child_count(), 0u);
@@ -137,16 +164,14 @@ TEST_F(WorldDistanceTest, BossComesAtEveryHundredAndTwentyMetresOnlyAfterTheLast
   EXPECT_FALSE(counter().stat_allow_boss);
 }
 
-TEST_F(WorldDistanceTest, BossThatDiesAtHundredAndThirtyMetresIsFollowedAtTwoHundredAndForty) {
-  start_run();
-  frames(13);
+TEST_F(WorldBossTurnTest, BossThatDiesAtHundredAndThirtyMetresIsFollowedAtTwoHundredAndForty) {
+  start();
   counter().jarak = 119;
   frames(13);
   ASSERT_EQ(boss_cont().child_count(), 1u);
   counter().jarak = 129;
   frames(13);
-  counter().stat_allow_boss = true;
-  world.destroy(Obj(boss_cont().child(0)));
+  kill(boss_cont().child(0));
   counter().jarak = 238;
   frames(13);
   EXPECT_EQ(boss_cont().child_count(), 0u);

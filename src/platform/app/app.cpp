@@ -15,6 +15,7 @@
 #include "platform/app/frame_pacer.h"
 #include "platform/app/frame_stats.h"
 #include "platform/app/scene_dump.h"
+#include "platform/app/scene_trace.h"
 #include "platform/app/stop_signals.h"
 #include "platform/app/window_life.h"
 #include "platform/audio/audio_system.h"
@@ -76,6 +77,7 @@ std::string output_problem(const Options& o) {
       {"--dump", {o.dump_file, begins_with(kDumpStart)}},
       {"--stats", {o.stats_file, begins_with(kStatsStart)}},
       {"--screenshot", {o.screenshot, is_png_of_ours}},
+      {"--trace", {o.trace_file, begins_with(SceneTrace::kFirstWords)}},
   };
   for (const auto& [option, output] : outputs) {
     const auto& [path, mark] = output;
@@ -108,6 +110,7 @@ struct Run final : DesktopEvents {
   std::unique_ptr<SdlGraphics> graphics;
   InputScript script;
   std::unique_ptr<InputRecorder> recorder;  // --record
+  std::unique_ptr<SceneTrace> trace;        // --trace
   std::unique_ptr<SoundMute> mute;
   RedrawGate redraw;
   DebugOverlay overlay;  // F3
@@ -173,6 +176,7 @@ struct Run final : DesktopEvents {
     world.finish_frame();
     prefs->write_if_due();  // only a store without a writer thread writes here
     const Clock::time_point end = Clock::now();
+    if (trace) trace->after_frame(world, options.fps);  // outside the timings: only tools trace
     const double logic_ms = ms_between(begin, advanced) + ms_between(drawn, end);
     stats.record(logic_ms, ms_between(advanced, drawn));
 #ifdef __EMSCRIPTEN__
@@ -223,6 +227,8 @@ struct Run final : DesktopEvents {
     }
     if (std::string why; recorder && !recorder->close(world.time().frame_count, why))
       failed("--record", why);
+    if (std::string why; trace && !trace->close(world, why))
+      failed("--trace", "cannot write " + shown(options.trace_file) + ": " + why);
     prefs->flush();
     if (std::string why; !options.log_file.empty() && !close_log_file(why)) failed("--log", why);
     return code;
@@ -372,11 +378,21 @@ int run_app(const AppSetup& setup, const std::vector<std::string>& args) {
       return 2;
     }
   }
+  if (!options.trace_file.empty()) {
+    run->trace = std::make_unique<SceneTrace>();
+    const std::string about = "seed " + std::to_string(seed) + ", " + std::to_string(options.fps) +
+                              " fps, scene " + scene;
+    if (std::string why; !run->trace->open(options.trace_file, about, options.trace_objects, why)) {
+      say("--trace: cannot write " + options.trace_file + ": " + why);
+      return 2;
+    }
+  }
   world.set_prefs(run->prefs.get());
   if (!options.store_tools.empty() && setup.run_store_tools)
     setup.run_store_tools(*run->prefs, options.store_tools);
   world.input().bindings().load(*run->prefs);
   if (run->recorder) run->recorder->keep_store(run->prefs->snapshot());
+  if (run->trace) run->trace->begin(world);
   run->mute = std::make_unique<SoundMute>(world.audio());
   // The run itself, not this function's handle on it: in a page the run outlives this call.
   world.set_on_scene_load([r = run.get()] { r->prefs->request_flush(); });

@@ -52,6 +52,8 @@ std::string usage_text(const std::vector<std::string>& scenes) {
          "  --draw              headless runs draw every frame off screen\n"
          "  --autoplay          the built-in player plays the run (also with --input)\n"
          "  --record FILE       write what the player does as an input file that replays the run\n"
+         "  --trace FILE        a line of the run's state every second of frames (- for stdout)\n"
+         "  --trace-object NAME  follow that object in each trace line (may be repeated)\n"
          "  --version           print the game's version\n"
          "  --help              this text\n"
          "scenes: " +
@@ -116,10 +118,17 @@ ParseResult parse_command_line(const std::vector<std::string>& args) {
       o.store_tools.emplace_back("cheat");
     } else if (a == "--record") {
       if (!value(o.record_file) || o.record_file.empty()) return fail("--record needs a file");
+    } else if (a == "--trace") {
+      if (!value(o.trace_file) || o.trace_file.empty()) return fail("--trace needs a file or -");
+    } else if (a == "--trace-object") {
+      if (!value(v) || v.empty()) return fail("--trace-object needs an object's name");
+      o.trace_objects.push_back(v);
     } else {
       return fail("unknown argument: " + a);
     }
   }
+  if (!o.trace_objects.empty() && o.trace_file.empty())
+    return fail("--trace-object needs --trace FILE to write to");
   return {o, {}};
 }
 

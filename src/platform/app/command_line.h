@@ -28,6 +28,8 @@ struct Options {
   bool draw = false;       // headless runs draw every frame off screen
   bool autoplay = false;   // the built-in player plays
   std::string record_file;
+  std::string trace_file;                  // "-" for standard output
+  std::vector<std::string> trace_objects;  // the objects each trace line follows, by name
   bool help = false;
   bool version = false;
 };

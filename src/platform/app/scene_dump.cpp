@@ -7,19 +7,19 @@
 #include <vector>
 
 #include "platform/audio/audio_player.h"
-#include "platform/ui/canvas.h"
-#include "platform/render/particle_renderer.h"
-#include "platform/store/prefs_store.h"
-#include "platform/physics/rigid_body.h"
 #include "platform/core/script.h"
+#include "platform/core/world.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/render/particle_renderer.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/trail_renderer.h"
+#include "platform/store/prefs_store.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_raw_image.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_text.h"
-#include "platform/core/world.h"
 
 namespace kilat {
 namespace {
@@ -54,13 +54,7 @@ void put_string(std::string& out, std::string_view text) {
 }
 
 void put_number(std::string& out, double value) {
-  if (!std::isfinite(value)) {
-    out += "null";  // JSON has no NaN or infinity
-    return;
-  }
-  char text[32];
-  std::snprintf(text, sizeof text, "%.6g", value);
-  out += text;
+  out += dump_number(value);
 }
 
 void put_bool(std::string& out, bool value) {
@@ -235,6 +229,33 @@ void put_prefs(std::string& out, World& world) {
 }
 
 }  // namespace
+
+std::string dump_number(double value) {
+  if (!std::isfinite(value)) return "null";  // JSON has no NaN or infinity
+  char text[32];
+  std::snprintf(text, sizeof text, "%.6g", value);
+  return text;
+}
+
+std::string state_words(const GameObject& object) {
+  const Vec3 p = object.position();
+  std::string out = "x=" + dump_number(p.x) + " y=" + dump_number(p.y);
+  if (const auto* body = object.try_get<RigidBody>()) {
+    const Vec2 v = body->velocity();
+    out += " vx=" + dump_number(v.x) + " vy=" + dump_number(v.y);
+  }
+  for (const auto& c : object.components()) {
+    const auto* script = dynamic_cast<const Script*>(c.get());
+    if (script == nullptr || script->removal_pending()) continue;
+    for (const FieldEntry& f : script->fields().entries) {
+      out += ' ';
+      out += f.name;
+      out += '=';
+      put_field(out, f.read(*script));
+    }
+  }
+  return out;
+}
 
 std::string dump_scene_json(World& world, int output_width, int output_height) {
   std::string out = "{\"scene\": ";

@@ -8,9 +8,18 @@
 
 namespace kilat {
 
+class GameObject;
 class World;
 
 /// The snapshot of the world as it stands now, widgets laid out on an output of that size.
 std::string dump_scene_json(World& world, int output_width, int output_height);
+
+/// A number as the dump writes it: six significant digits, "null" when not finite.
+std::string dump_number(double value);
+
+/// An object's state as the words of a trace line, its values written as in the dump:
+/// "x=.. y=.." (its world position), "vx=.. vy=.." when it has a body, then each dumped field
+/// of its scripts as "name=value" (texts quoted).
+std::string state_words(const GameObject& object);
 
 }  // namespace kilat

@@ -6,9 +6,9 @@
 #include <limits>
 
 #include "platform/app/command_line.h"
+#include "platform/core/script.h"
 #include "platform/input/input_recorder.h"
 #include "platform/input/input_script.h"
-#include "platform/core/script.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
 
@@ -17,10 +17,11 @@ namespace {
 
 TEST(CommandLine, AcceptsEveryOption) {
   const ParseResult r = parse_command_line(
-      {"--scene", "game_level", "--headless", "--frames", "600",        "--seed",
-       "7",       "--fps",      "30",         "--prefs",  "/tmp/p.dat", "--screenshot",
-       "s.png",   "--size",     "1920x1080",  "--input",  "in.txt",     "--dump",
-       "-",       "--log",      "k.log",      "--record", "r.txt"});
+      {"--scene", "game_level",     "--headless", "--frames",       "600",        "--seed",
+       "7",       "--fps",          "30",         "--prefs",        "/tmp/p.dat", "--screenshot",
+       "s.png",   "--size",         "1920x1080",  "--input",        "in.txt",     "--dump",
+       "-",       "--log",          "k.log",      "--record",       "r.txt",      "--trace",
+       "t.txt",   "--trace-object", "hero",       "--trace-object", "txtSoul"});
   ASSERT_TRUE(r.options) << r.error;
   const Options& o = *r.options;
   EXPECT_EQ(o.scene, "game_level");
@@ -32,6 +33,8 @@ TEST(CommandLine, AcceptsEveryOption) {
   EXPECT_EQ(o.height, 1080);
   EXPECT_EQ(o.dump_file, "-");
   EXPECT_EQ(o.record_file, "r.txt");
+  EXPECT_EQ(o.trace_file, "t.txt");
+  EXPECT_EQ(o.trace_objects, (std::vector<std::string>{"hero", "txtSoul"}));
 }
 
 TEST(CommandLine, RejectsWrongArgumentsWithAReason) {
@@ -47,6 +50,9 @@ TEST(CommandLine, RejectsWrongArgumentsWithAReason) {
       {"--scene"},
       {"--dump"},
       {"--record"},
+      {"--trace"},
+      {"--trace", "t.txt", "--trace-object"},
+      {"--trace-object", "hero"},  // with nowhere to write it
       {"--screenshot", "shot.jpg"},
       {"--screenshot", "png"},
   };

@@ -2,7 +2,11 @@
 // while a frame runs; destruction at the end of the frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/script.h"
@@ -262,14 +266,64 @@ TEST_F(LifecycleTest, ManyGoingAtOnceLeaveTheRestInOrderAndFindable) {
   EXPECT_EQ(world.find("spark").get(), nullptr);
 }
 
+// A handle's slot and generation, which only the world reads; the test reads them to know that
+// a new object really sits in the slot a destroyed one left.
+struct HandleBits {
+  World* world;
+  std::uint32_t index;
+  std::uint32_t generation;
+};
+static_assert(sizeof(HandleBits) == sizeof(Obj) && std::is_trivially_copyable_v<Obj>);
+HandleBits bits_of(const Obj& handle) {
+  HandleBits bits{};
+  std::memcpy(&bits, &handle, sizeof bits);
+  return bits;
+}
+
 TEST_F(LifecycleTest, HandlesOfReusedSlotsStayStale) {
-  Obj first = world.create_object("first");
-  world.destroy(first);
+  // Three objects in turn in one slot: each handle reaches its own object only, and a stale one
+  // neither reads, destroys nor messages the object that took its slot.
+  std::vector<Obj> old;
+  for (const char* name : {"first", "second", "third"}) {
+    SCOPED_TRACE(name);
+    GameObject& made = world.create_object(name);
+    const Obj handle(made);
+    for (const Obj& gone : old) {
+      EXPECT_EQ(bits_of(gone).index, bits_of(handle).index) << "the freed slot is taken again";
+      EXPECT_NE(bits_of(gone).generation, bits_of(handle).generation);
+      EXPECT_FALSE(gone);
+      EXPECT_EQ(gone.get(), nullptr);
+      EXPECT_FALSE(gone == handle);
+      EXPECT_THROW((void)gone->name(), LookupError);
+      EXPECT_THROW(world.send(gone, "anything"), LookupError);
+      world.destroy(gone);
+      EXPECT_FALSE(made.destroy_pending());
+    }
+    world.finish_frame();
+    ASSERT_EQ(handle.get(), &made) << "a stale handle's destroy reached the slot's new object";
+    world.destroy(handle);
+    world.finish_frame();
+    old.push_back(handle);
+  }
+}
+
+TEST_F(LifecycleTest, SlotsFreedWithAParentGoToNewObjectsThatOldHandlesNeverReach) {
+  GameObject& parent = world.create_object("parent");
+  const std::vector<Obj> gone = {Obj(parent), Obj(world.create_object("child", &parent)),
+                                 Obj(world.create_object("grandchild", &parent.child(0)))};
+  world.destroy(gone[0]);
   world.finish_frame();
-  GameObject& second = world.create_object("second");
-  EXPECT_FALSE(first);
-  EXPECT_EQ(first.get(), nullptr);
-  EXPECT_TRUE(Obj(second));
+  std::vector<Obj> fresh;
+  for (int i = 0; i < 3; ++i) fresh.emplace_back(world.create_object("new"));
+  for (const Obj& old : gone) {
+    EXPECT_EQ(old.get(), nullptr);
+    const bool reused = std::any_of(fresh.begin(), fresh.end(), [&](const Obj& now) {
+      return bits_of(now).index == bits_of(old).index;
+    });
+    EXPECT_TRUE(reused) << "slot " << bits_of(old).index << " stayed empty";
+  }
+  for (const Obj& now : fresh) EXPECT_EQ(now->name(), "new");
+  EXPECT_EQ(world.object_count(), 3u);
 }
 
 TEST_F(LifecycleTest, TemplatesArePlacedBeforeTheirScriptsLoad) {

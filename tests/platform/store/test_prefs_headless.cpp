@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "platform/app/app.h"
+#include "platform/core/world.h"
 #include "platform/os/log.h"
 #include "platform/store/prefs_file.h"
 #include "platform/store/prefs_store.h"
-#include "platform/core/world.h"
 
 namespace kilat {
 namespace {
@@ -110,62 +110,93 @@ TEST_F(PrefsHeadlessTest, WithoutAPathTheRunUsesAScratchStoreThatGoesWithIt) {
   EXPECT_TRUE(fs::is_empty(scratch_.path())) << "the scratch folder stayed";
 }
 
-TEST_F(PrefsHeadlessTest, AGivenPathIsUsed) {
+// Each case has its own store files: none reads what another wrote.
+struct GivenPathCase {
+  const char* name;
+  bool option;      // --prefs names the chosen store
+  const char* env;  // what KILAT_PREFS names: "chosen", "other" or nothing
+};
+
+class PrefsGivenPathTest : public PrefsHeadlessTest,
+                           public ::testing::WithParamInterface<GivenPathCase> {};
+
+TEST_P(PrefsGivenPathTest, AGivenPathIsUsed) {
+  const GivenPathCase& c = GetParam();
   const std::string chosen = elsewhere_.path() + "/chosen.dat";
+  const std::string other = elsewhere_.path() + "/other.dat";
   std::ofstream(chosen, std::ios::binary) << encode_prefs_file({{"coins", 3}});
-  struct Case {
-    const char* name;
-    std::vector<std::string> args;
-    const char* env;
-  };
-  const std::vector<Case> cases = {
-      {"--prefs", {"--prefs", chosen}, nullptr},
-      {"KILAT_PREFS", {}, chosen.c_str()},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    env_.set("KILAT_PREFS", c.env);
-    Probe probe;
-    ASSERT_EQ(run_probe(probe, c.args), 0);
-    EXPECT_EQ(probe.path, chosen);
-    EXPECT_EQ(probe.coins_seen, c.env ? 7 : 3);  // the second case reads the first's write
-    EXPECT_EQ(decode_prefs_file(read_bytes(chosen)).values, (PrefsMap{{"coins", 7}}));
-  }
+  std::ofstream(other, std::ios::binary) << encode_prefs_file({{"coins", 9}});
+  const std::string other_bytes = read_bytes(other);
+  const std::string real_bytes = read_bytes(real_save_);
+  const std::string env = c.env == nullptr ? "" : c.env;
+  env_.set("KILAT_PREFS", env == "chosen"  ? chosen.c_str()
+                          : env == "other" ? other.c_str()
+                                           : nullptr);
+  std::vector<std::string> args;
+  if (c.option) args = {"--prefs", chosen};
+  Probe probe;
+  ASSERT_EQ(run_probe(probe, args), 0);
+  EXPECT_EQ(probe.path, chosen);
+  EXPECT_EQ(probe.coins_seen, 3);
+  EXPECT_EQ(decode_prefs_file(read_bytes(chosen)).values, (PrefsMap{{"coins", 7}}));
+  EXPECT_EQ(read_bytes(other), other_bytes);
+  EXPECT_EQ(read_bytes(real_save_), real_bytes);
+  EXPECT_TRUE(fs::is_empty(scratch_.path())) << "a scratch store was made";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    PrefsHeadless, PrefsGivenPathTest,
+    ::testing::Values(GivenPathCase{"ByOption", true, nullptr},
+                      GivenPathCase{"ByEnvironment", false, "chosen"},
+                      // The command line says what this run plays on, whatever the shell set.
+                      GivenPathCase{"OptionOverEnvironment", true, "other"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A file of the player's own named as the store is refused with exit 2 and a message naming
 // the option; it is left byte for byte as it was and nothing is made beside it.
-TEST_F(PrefsHeadlessTest, APlayersOwnFileNamedAsTheStoreIsRefusedAndLeftAsItWas) {
+struct RefusalCase {
+  const char* option;
+  bool by_env;  // KILAT_PREFS names it, rather than --prefs
+};
+
+class PrefsRefusalTest : public PrefsHeadlessTest,
+                         public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(PrefsRefusalTest, APlayersOwnFileNamedAsTheStoreIsRefusedAndLeftAsItWas) {
+  const RefusalCase& c = GetParam();
   const std::string notes = elsewhere_.path() + "/notes.txt";
   const std::string bytes = "shopping: rice, tea\n";
   std::ofstream(notes, std::ios::binary) << bytes;
-  struct Case {
-    const char* option;
-    std::vector<std::string> args;
-    const char* env;
-  };
-  for (const Case& c :
-       {Case{"--prefs", {"--prefs", notes}, nullptr}, Case{"KILAT_PREFS", {}, notes.c_str()}}) {
-    SCOPED_TRACE(c.option);
-    env_.set("KILAT_PREFS", c.env);
-    std::ostringstream err;
-    std::streambuf* old = std::cerr.rdbuf(err.rdbuf());
-    Probe probe;
-    const int code = run_probe(probe, c.args);
-    std::cerr.rdbuf(old);
-    EXPECT_EQ(code, 2);
-    EXPECT_EQ(probe.coins_seen, -2) << "no scene ran";
-    EXPECT_NE(err.str().find(std::string("kilat: ") + c.option + ": " + notes +
-                             " is not a preference file of this game"),
-              std::string::npos)
-        << err.str();
-    EXPECT_EQ(read_bytes(notes), bytes);
-    std::vector<std::string> names;
-    for (const fs::directory_entry& e : fs::directory_iterator(elsewhere_.path()))
-      names.push_back(e.path().filename().string());
-    EXPECT_EQ(names, std::vector<std::string>{"notes.txt"});
+  std::vector<std::string> args;
+  if (c.by_env) {
+    env_.set("KILAT_PREFS", notes.c_str());
+  } else {
+    args = {"--prefs", notes};
   }
+  std::ostringstream err;
+  std::streambuf* old = std::cerr.rdbuf(err.rdbuf());
+  Probe probe;
+  const int code = run_probe(probe, args);
+  std::cerr.rdbuf(old);
+  EXPECT_EQ(code, 2);
+  EXPECT_EQ(probe.coins_seen, -2) << "no scene ran";
+  EXPECT_NE(err.str().find(std::string("kilat: ") + c.option + ": " + notes +
+                           " is not a preference file of this game"),
+            std::string::npos)
+      << err.str();
+  EXPECT_EQ(read_bytes(notes), bytes);
+  std::vector<std::string> names;
+  for (const fs::directory_entry& e : fs::directory_iterator(elsewhere_.path()))
+    names.push_back(e.path().filename().string());
+  EXPECT_EQ(names, std::vector<std::string>{"notes.txt"});
 }
+
+INSTANTIATE_TEST_SUITE_P(PrefsHeadless, PrefsRefusalTest,
+                         ::testing::Values(RefusalCase{"--prefs", false},
+                                           RefusalCase{"KILAT_PREFS", true}),
+                         [](const auto& info) {
+                           return std::string(info.param.by_env ? "ByEnvironment" : "ByOption");
+                         });
 
 }  // namespace
 }  // namespace kilat
