@@ -125,6 +125,12 @@ void star5(Canvas& c, Vec2 centre, float outer, float inner, char key) {
   c.polygon(pts, key);
 }
 
+// The sword of the small icons on the diagonal, blade in `blade` above a gold guard.
+void small_blade(Canvas& c, char blade) {
+  c.polygon({{-3, 5}, {5, 13}, {7, 15}, {6, 12.5f}, {-2, 4}}, blade);
+  c.capsule({-5, 6}, {-1, 2}, 0.9f, 0.9f, 'g');
+}
+
 Image progress_image(int w, int h, bool slot) {
   Image img(w, h);
   for (int y = 0; y < h; ++y)
@@ -346,8 +352,7 @@ kilat::Sprite icon_shuriken() {
 
 kilat::Sprite icon_sword() {
   static const kilat::Sprite s = small_icon([](Canvas& c) {
-    c.polygon({{-3, 5}, {5, 13}, {7, 15}, {6, 12.5f}, {-2, 4}}, 's');
-    c.capsule({-5, 6}, {-1, 2}, 0.9f, 0.9f, 'g');
+    small_blade(c, 's');
     c.capsule({-3.5f, 3.5f}, {-6.5f, 0.5f}, 1.1f, 1.0f, 'f');
   });
   return s;
@@ -365,8 +370,7 @@ kilat::Sprite icon_kick() {
 kilat::Sprite icon_blast() {
   static const kilat::Sprite s = small_icon([](Canvas& c) {
     c.ellipse({1, 8}, 6.5f, 3.5f, 'b', 35);
-    c.polygon({{-3, 5}, {5, 13}, {7, 15}, {6, 12.5f}, {-2, 4}}, 'W');
-    c.capsule({-5, 6}, {-1, 2}, 0.9f, 0.9f, 'g');
+    small_blade(c, 'W');
   });
   return s;
 }

@@ -17,8 +17,6 @@ using kilat::Image;
 using kilat::Rgba8;
 using kilat::Vec2;
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
-
 // ---- Round buttons --------------------------------------------------------------------------
 
 constexpr int kButton = 32;
