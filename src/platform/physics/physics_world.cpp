@@ -20,9 +20,9 @@ namespace {
 constexpr float kGravity = -9.81f;
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
-// The longest move that a gliding body makes in one step; the fastest floor moves a third of a
-// unit.
-constexpr float kGlideReach = 0.5f;
+// How near a dynamic body comes to a solid body that is not dynamic before Box2D is given it: far
+// more than anything moves in a step.
+constexpr float kNearReach = 2;
 
 Collider* collider_of(b2Fixture* fixture) {
   return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
@@ -139,7 +139,7 @@ PhysicsWorld::~PhysicsWorld() = default;
 // ---------------------------------------------------------------- the step
 
 void PhysicsWorld::step(float step_seconds) {
-  sync(step_seconds);
+  sync();
   b2_->Step(step_seconds, kVelocityIterations, kPositionIterations);
   lift_vertical_bodies();
   write_back(step_seconds);
@@ -147,15 +147,16 @@ void PhysicsWorld::step(float step_seconds) {
   find_triggers();
 }
 
-void PhysicsWorld::sync(float step_seconds) {
+void PhysicsWorld::sync() {
   const PoseMemo memo(world_);  // Box2D is told of moves here; no object moves
-  for (RigidBody* body : bodies_) sync_body(*body, step_seconds);
+  for (RigidBody* body : bodies_) sync_body(*body);
   for (Collider* collider : colliders_) sync_collider(*collider);
   for (RigidBody* body : bodies_)
     if (body->mass_dirty_) {
       apply_mass(*body);
       refresh_detached(*body);
     }
+  detach_far_bodies();
   gather_members();
   for (RigidBody* body : changed_bodies_) body->changed_ = false;
   for (Collider* collider : changed_colliders_) collider->changed_ = false;
@@ -180,7 +181,7 @@ void PhysicsWorld::sync_changed() {
   if (changed_bodies_.empty() && changed_colliders_.empty()) return;
   const PoseMemo memo(world_);
   for (RigidBody* body : changed_bodies_) {
-    sync_body(*body, 0);
+    sync_body(*body);
     for (Collider* c = body->hosted_; c != nullptr; c = c->host_next_) mark_changed(*c);
   }
   // By place: a collider moved to another host is listed while the list is walked.
@@ -210,7 +211,8 @@ void PhysicsWorld::refresh_detached(RigidBody& body) {
   for (const b2Fixture* f = b2.GetFixtureList(); f != nullptr && !solid; f = f->GetNext())
     solid = !f->IsSensor();
   const bool was_detached = body.detached_;
-  body.detached_ = body.type_ != RigidBody::BodyType::Dynamic && !solid;
+  body.solid_ = solid;
+  body.detached_ = body.type_ != RigidBody::BodyType::Dynamic && (!solid || body.far_);
   // Whoever kept the pose hands it over.
   if (was_detached && !body.detached_)
     b2.SetTransform({body.pose_position_.x, body.pose_position_.y}, body.pose_angle_);
@@ -271,23 +273,59 @@ void PhysicsWorld::gather_members() {
   }
 }
 
-// A kinematic body with solid colliders, still but for its transform, glides to where its
-// object was moved during the next step, and the step ends with it there: Box2D then only widens
-// its fixtures' boxes ahead of the move instead of re-inserting them. Only while no dynamic body
-// is near it (no Box2D contact), since the solver would push and rub what it meets with the
-// glide's velocity; near one it jumps, as ground moved by its transform does. So does a move of
-// kGlideReach or more (a chunk put in place, a test's set-up), or a turn.
-bool PhysicsWorld::glides(const RigidBody& body, Vec2 position, float radians, float step_seconds) {
-  const b2Body& b2 = *body.body_;
-  if (step_seconds <= 0 || body.type_ != RigidBody::BodyType::Kinematic || body.detached_ ||
-      body.line_ != nullptr || b2.GetContactList() != nullptr ||
-      b2.GetLinearVelocity().LengthSquared() != 0 || b2.GetAngularVelocity() != 0)
-    return false;
-  const Vec2 move = position - Vec2{b2.GetPosition().x, b2.GetPosition().y};
-  return move.length() < kGlideReach && radians == b2.GetAngle();
+namespace {
+
+b2AABB box_of(b2Fixture& fixture, const b2Transform& xf) {
+  b2AABB box;
+  fixture.GetShape()->ComputeAABB(&box, xf, 0);
+  for (int child = 1; child < fixture.GetShape()->GetChildCount(); ++child) {
+    b2AABB more;
+    fixture.GetShape()->ComputeAABB(&more, xf, child);
+    box.Combine(more);
+  }
+  return box;
 }
 
-void PhysicsWorld::sync_body(RigidBody& body, float step_seconds) {
+bool near(const b2AABB& a, const b2AABB& b, float reach) {
+  return a.lowerBound.x - reach <= b.upperBound.x && b.lowerBound.x - reach <= a.upperBound.x &&
+         a.lowerBound.y - reach <= b.upperBound.y && b.lowerBound.y - reach <= a.upperBound.y;
+}
+
+}  // namespace
+
+// Solid bodies that are not dynamic meet only dynamic ones in Box2D. Far from all of them (the
+// ground ahead of and behind the hero) they are detached like trigger-only bodies, so that moving
+// them costs only their pose; they come back into Box2D long before anything dynamic can reach
+// them, so Box2D's contacts are the same as if they had never left.
+void PhysicsWorld::detach_far_bodies() {
+  dynamic_boxes_.clear();
+  for (RigidBody* body : bodies_) {
+    if (body->type_ != RigidBody::BodyType::Dynamic || !body->simulated_) continue;
+    const b2Transform xf = transform_of(*body->body_);
+    for (b2Fixture* f = body->body_->GetFixtureList(); f != nullptr; f = f->GetNext())
+      dynamic_boxes_.push_back(box_of(*f, xf));
+  }
+  for (RigidBody* body : bodies_) {
+    if (!body->solid_ || body->type_ == RigidBody::BodyType::Dynamic || !body->simulated_) continue;
+    const b2Transform xf = transform_of(*body->body_);
+    // Attached within kNearReach, detached again only beyond twice that: no flapping.
+    const float reach = body->far_ ? kNearReach : 2 * kNearReach;
+    bool close = false;
+    for (b2Fixture* f = body->body_->GetFixtureList(); f != nullptr && !close; f = f->GetNext()) {
+      const b2AABB box = box_of(*f, xf);
+      for (const b2AABB& other : dynamic_boxes_)
+        if (near(box, other, reach)) {
+          close = true;
+          break;
+        }
+    }
+    if (close != body->far_) continue;
+    body->far_ = !close;
+    refresh_detached(*body);
+  }
+}
+
+void PhysicsWorld::sync_body(RigidBody& body) {
   GameObject& object = body.object();
   b2Body& b2 = *body.body_;
   const bool simulated = body.enabled() && object.active();
@@ -303,16 +341,8 @@ void PhysicsWorld::sync_body(RigidBody& body, float step_seconds) {
     const bool moved_across = position.x != body.object_position_.x;
     const float radians = deg_to_rad(angle);
     if (body.detached_) place_detached(body, position, radians);
-    if (glides(body, position, radians, step_seconds)) {
-      // Teleporting would re-insert every fixture in Box2D's broad phase; a velocity that ends
-      // the step at the new place only widens their boxes ahead of the move.
-      const b2Vec2 from = b2.GetPosition();
-      b2.SetLinearVelocity(
-          {(position.x - from.x) / step_seconds, (position.y - from.y) / step_seconds});
-      body.gliding_ = true;
-    } else if (!body.detached_ || body.line_ != nullptr) {
+    if (!body.detached_ || body.line_ != nullptr)
       b2.SetTransform({position.x, position.y}, radians);
-    }
     ++world_.counts().bodies_moved;
     if (moved_across && body.line_ != nullptr) hold_on_line(body);
     body.object_position_ = position;
@@ -459,12 +489,6 @@ void PhysicsWorld::lift_vertical_bodies() {
 void PhysicsWorld::write_back(float step_seconds) {
   for (RigidBody* body : bodies_) {
     b2Body& b2 = *body->body_;
-    if (body->gliding_) {
-      // Its object is where it was sent; only the glide's velocity is undone.
-      body->gliding_ = false;
-      b2.SetLinearVelocity({0, 0});
-      continue;
-    }
     if (body->type_ == RigidBody::BodyType::Static || !body->simulated_ || world_.is_gone(*body))
       continue;
     if (body->detached_) integrate_detached(*body, step_seconds);

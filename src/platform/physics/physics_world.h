@@ -7,10 +7,11 @@
 // Queries see the colliders where the last step left them; those added or changed since are
 // brought in at their objects' present places, without a sync of everything else.
 //
-// Cost: bodies that are not dynamic and carry only triggers stay out of Box2D's broad phase and
-// islands, so moving them by their transform costs only their pose. The trigger search groups the
-// colliders by layer and tests only layer pairs that meet, from the smaller side; a layer pair in
-// which nothing moved or changed since the last step keeps its overlaps without a test.
+// Cost: bodies that are not dynamic and carry only triggers, or solid ones far from every dynamic
+// body, stay out of Box2D's broad phase and islands, so moving them by their transform costs only
+// their pose. The trigger search groups the colliders by layer and tests only layer pairs that
+// meet, from the smaller side; a layer pair in which nothing moved or changed since the last step
+// keeps its overlaps without a test.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -25,6 +26,7 @@ class b2Contact;
 class b2ContactFilter;
 class b2Fixture;
 class b2World;
+struct b2AABB;
 struct b2BodyDef;
 struct b2Transform;
 
@@ -112,13 +114,9 @@ class PhysicsWorld {
   friend class Collider;
   friend class RayArea;
 
-  void sync(float step_seconds);
+  void sync();
   void sync_changed();
-  /// Brings Box2D to the object's pose: over the coming step of `step_seconds` where the body
-  /// glides, else at once (also when `step_seconds` is 0).
-  void sync_body(RigidBody& body, float step_seconds);
-  [[nodiscard]] static bool glides(const RigidBody& body, Vec2 position, float radians,
-                                   float step_seconds);
+  void sync_body(RigidBody& body);
   void sync_collider(Collider& collider);
   void rebuild(Collider& collider, b2Body& body, const ShapePlacement& at);
   void drop_fixtures(Collider& collider);
@@ -131,6 +129,7 @@ class PhysicsWorld {
   void search(std::vector<Part>& a, std::vector<Part>& b, bool same, int layers);
   void test_parts(const Part& p, const Part& q, int layers);
   void refresh_detached(RigidBody& body);
+  void detach_far_bodies();
   static void place_detached(RigidBody& body, Vec2 position, float angle);
   /// A body's transform: Box2D's, or the pose kept for it while detached.
   [[nodiscard]] static b2Transform transform_of(b2Body& body);
@@ -152,6 +151,7 @@ class PhysicsWorld {
   std::unique_ptr<b2World> b2_;
   b2Body* anchor_ = nullptr;  // the fixed end of vertical-only bodies' joints, made on first use
   std::vector<RigidBody*> bodies_;
+  std::vector<b2AABB> dynamic_boxes_;  // the dynamic bodies' shapes as of this step's sync
   std::vector<Collider*> colliders_;
   std::uint32_t next_id_ = 1;
   // Added or changed since the last step's sync, which queries bring in alone.

@@ -85,9 +85,12 @@ class RigidBody : public Component {
   Collider* hosted_ = nullptr;  // the first of the colliders it carries, linked through them
   std::size_t index_ = 0;       // place in PhysicsWorld's list
   bool mass_dirty_ = true;      // also: its fixtures changed, so whether it is detached may have
-  // Not dynamic and carrying only triggers: kept disabled in Box2D, out of its broad phase and
-  // islands, so that moving it costs only its pose. Our own trigger search and queries see it.
+  // Not dynamic, and carrying only triggers or far from every dynamic body: kept disabled in
+  // Box2D, out of its broad phase and islands, so that moving it costs only its pose. Our own
+  // trigger search and queries see it.
   bool detached_ = true;
+  bool solid_ = false;  // carries a solid collider
+  bool far_ = false;    // no dynamic body near, as of the last step's sync
   // While detached, its pose is kept here instead of in Box2D: moving a disabled b2Body still
   // costs a sine, a cosine and a walk of its fixtures. The rotation's sine and cosine are
   // worked out only when the angle changes.
@@ -96,7 +99,6 @@ class RigidBody : public Component {
   float pose_sin_ = 0;
   float pose_cos_ = 1;
   bool simulated_ = false;  // enabled on an active object, as of the last sync
-  bool gliding_ = false;    // moving to its object's new pose by a velocity of this step only
   bool changed_ = false;    // listed for the queries' sync since the last step's
   Vec2 object_scale_;       // its object's world scale at the last sync, while simulated
   // The object's pose and the b2Body's pose as last matched, to see who moved since.

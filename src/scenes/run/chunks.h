@@ -26,7 +26,8 @@ const std::vector<ChunkShape>& chunk_shapes();
 std::optional<float> surface_at(const ChunkShape& shape, float x);
 
 /// A chunk's root: `sc_level`, which scrolls it, and the kinematic body its ground colliders
-/// belong to, so that Box2D sees the ground glide rather than jump from step to step.
+/// belong to, which Box2D is given only while the hero is near, so that scrolling the ground
+/// ahead and behind costs only its pose.
 void scrolling_chunk_root(kilat::GameObject& root);
 
 /// The nine chunk templates, each with `sc_level`, its end marker, its spawn spots and ground.

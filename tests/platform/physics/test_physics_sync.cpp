@@ -56,35 +56,33 @@ TEST_F(PhysicsSync, ChildrenOfAScrollingChunkMoveWithIt) {
             soul.get<Collider>());
 }
 
-// A chunk with a kinematic body of its own glides to each new place through the step instead
-// of jumping there: it arrives exactly where its script put it, and what stands on it is not
-// dragged along, as on ground moved by its transform.
-TEST_F(PhysicsSync, AKinematicChunkMovedByItsTransformArrivesAndDragsNothing) {
-  GameObject& chunk = world.create_object("chunk");
-  chunk.add<Scroll>().step = -0.05f;
+// Solid ground on a kinematic body, scrolled from far away into a dynamic body: queries see it
+// all the way, and it meets and pushes the body as ground always in Box2D would.
+TEST_F(PhysicsSync, FarSolidGroundIsSeenByQueriesAndMeetsWhatItComesTo) {
+  GameObject& chunk = object("chunk", {30, 0});
+  chunk.add<Scroll>().step = -0.1f;
   chunk.add<RigidBody>(RigidBody::BodyType::Kinematic);
-  GameObject& twin = world.create_object("twin");  // scrolled the same, with no body
-  twin.add<Scroll>().step = -0.05f;
-  GameObject& ground = object("ground", {0, -0.5f}, &chunk);
-  ground.add<BoxCollider>(Vec2{40, 1});
-  GameObject& crate = object("crate", {2, 0.5f});  // on the ground, not on the chunk
+  GameObject& ground = object("ground", {30, 0.5f}, &chunk);
+  ground.add<BoxCollider>(Vec2{4, 1});
+  GameObject& crate = object("crate", {0, 0.5f});
   crate.add<BoxCollider>();
-  crate.add<RigidBody>().set_freeze_rotation(true);
-  physics_steps(60);
+  crate.add<RigidBody>().set_gravity_scale(0);
+  const auto& seen = *crate.get<ContactRecorder>();
+  physics_steps(5);
 
-  const float chunk_x = chunk.position().x;
-  EXPECT_EQ(chunk_x, twin.position().x) << "the script's place, not the glide's rounding";
-  EXPECT_NEAR(crate.position().x, 2, 1e-3) << "not carried off by friction";
-  EXPECT_NEAR(crate.position().y, 0.5f, 0.03f);
-  EXPECT_EQ(chunk.get<RigidBody>()->velocity().x, 0) << "the glide's velocity lasts one step";
   RayHit hit;
-  ASSERT_TRUE(world.physics().raycast({chunk_x + 19.9f, 3}, {0, -1}, 5, kAllLayers, hit));
+  const float x = chunk.position().x;
+  ASSERT_TRUE(world.physics().raycast({x + 1.5f, 3}, {0, -1}, 5, kAllLayers, hit));
   EXPECT_EQ(hit.collider->object().name(), "ground");
-  EXPECT_FALSE(world.physics().raycast({chunk_x + 20.1f, 3}, {0, -1}, 5, kAllLayers, hit));
+  EXPECT_NEAR(hit.point.y, 1, 1e-4);
+  EXPECT_FALSE(world.physics().raycast({x + 2.5f, 3}, {0, -1}, 5, kAllLayers, hit));
+  EXPECT_EQ(world.physics().overlap_circle({x - 1.5f, 0.5f}, 0.05f, kAllLayers),
+            ground.get<Collider>());
+  EXPECT_EQ(seen.count(Kind::CollisionBegin), 0);
 
-  chunk.set_position({chunk_x - 30, 0, 0});  // put in place at once, not scrolled
-  physics_steps(1);
-  EXPECT_TRUE(world.physics().raycast({chunk_x - 30 + 19.9f, 3}, {0, -1}, 5, kAllLayers, hit));
+  while (chunk.position().x > -10) physics_steps(1);
+  EXPECT_EQ(seen.count(Kind::CollisionBegin), 1);
+  EXPECT_LT(crate.position().x, -11.4f) << "pushed ahead of the ground's left side";
 }
 
 TEST_F(PhysicsSync, QueriesBetweenStepsSeeTheStepsPlacesAndWhatWasAddedSince) {
