@@ -22,10 +22,23 @@ void create_missing(PrefsStore& store, std::span<const keys::FirstValue> values)
     if (!store.has_key(v.key)) store.set_int(v.key, v.value);
 }
 
-// The three parts of the first-run table, in its order.
-constexpr std::span<const keys::FirstValue> kSoundKeys{keys::kFirstValues.data(), 2};
-constexpr std::span<const keys::FirstValue> kHistoryKeys{keys::kFirstValues.data() + 2, 8};
-constexpr std::span<const keys::FirstValue> kSkillKeys{keys::kFirstValues.data() + 10, 9};
+// Where a key stands in the first-run table.
+constexpr std::size_t first_run_place(std::string_view key) {
+  std::size_t at = 0;
+  while (at < keys::kFirstValues.size() && keys::kFirstValues[at].key != key) ++at;
+  return at;
+}
+
+// The three parts of the first-run table, in its order, each from its first key on: a key added
+// to a part (an item or an upgrade line at the end) lands in its part.
+constexpr std::size_t kHistoryFrom = first_run_place(keys::kKillBear);
+constexpr std::size_t kSkillFrom = first_run_place(keys::kItemHeart);
+static_assert(kHistoryFrom < kSkillFrom && kSkillFrom < keys::kFirstValues.size());
+constexpr std::span<const keys::FirstValue> kSoundKeys{keys::kFirstValues.data(), kHistoryFrom};
+constexpr std::span<const keys::FirstValue> kHistoryKeys{keys::kFirstValues.data() + kHistoryFrom,
+                                                         kSkillFrom - kHistoryFrom};
+constexpr std::span<const keys::FirstValue> kSkillKeys{keys::kFirstValues.data() + kSkillFrom,
+                                                       keys::kFirstValues.size() - kSkillFrom};
 
 }  // namespace
 

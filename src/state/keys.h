@@ -50,7 +50,7 @@ struct FirstValue {
 };
 
 /// Steps 1 to 4 of the first-run setup, in their order; each written only when missing.
-inline constexpr std::array<FirstValue, 19> kFirstValues = {{
+inline constexpr auto kFirstValues = std::to_array<FirstValue>({
     {kStatSfx, 1},
     {kStatMusic, 1},
     {kKillBear, 0},
@@ -70,7 +70,7 @@ inline constexpr std::array<FirstValue, 19> kFirstValues = {{
     {kUpgradeKickblast, 1},
     {kUpgradeBlastsword, 1},
     {kUpgradeJutsuLightning, 1},
-}};
+});
 
 /// The counter rule: present, write its value plus 1 (saturating); missing, write 1.
 void raise_counter(kilat::PrefsStore& store, std::string_view key);
