@@ -36,6 +36,7 @@ const WorldPose& PoseMemo::remembered(const GameObject& o, std::uint64_t epoch) 
 }
 
 WorldPose world_pose(const GameObject& object) {
+  if (object.parent() == nullptr) return root_pose(object);  // nothing worth remembering
   const std::uint64_t epoch = object.world().pose_epoch();
   return epoch == 0 ? walked(object) : PoseMemo::remembered(object, epoch);
 }

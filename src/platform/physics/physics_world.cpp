@@ -358,18 +358,32 @@ void PhysicsWorld::sync_body(RigidBody& body) {
     b2.SetAwake(false);
 }
 
+// Most colliders sit on their own simulated body, already built for its scale and on its layer:
+// those need no more than this test, which keeps the full placement below out of the common path.
 void PhysicsWorld::sync_collider(Collider& collider) {
   GameObject& object = collider.object();
   if (object.parent() != collider.parent_seen_) {
     collider.parent_seen_ = object.parent();
     set_host(collider, host_for(collider, nullptr));
   }
-  collider.in_play_ = false;
   // A collider on its simulated body's own object takes what the body's sync just found.
   RigidBody* const own_host = collider.host_ != nullptr && &collider.host_->object() == &object &&
                                       collider.host_->simulated_
                                   ? collider.host_
                                   : nullptr;
+  if (own_host != nullptr && !collider.needs_build_ && collider.enabled() &&
+      object.layer() == collider.layer_ &&
+      collider.built_at_ == ShapePlacement{{}, 0, own_host->object_scale_} &&
+      !world_.is_gone(collider)) {
+    collider.in_play_ = !collider.fixtures_.empty();
+    return;
+  }
+  place_collider(collider, own_host);
+}
+
+void PhysicsWorld::place_collider(Collider& collider, RigidBody* own_host) {
+  GameObject& object = collider.object();
+  collider.in_play_ = false;
   if (!collider.enabled() || world_.is_gone(collider) ||
       (own_host == nullptr && !object.active())) {
     if (!collider.fixtures_.empty()) drop_fixtures(collider);

@@ -118,6 +118,7 @@ class PhysicsWorld {
   void sync_changed();
   void sync_body(RigidBody& body);
   void sync_collider(Collider& collider);
+  void place_collider(Collider& collider, RigidBody* own_host);
   void rebuild(Collider& collider, b2Body& body, const ShapePlacement& at);
   void drop_fixtures(Collider& collider);
   void apply_mass(RigidBody& body);
