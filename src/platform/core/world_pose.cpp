@@ -19,9 +19,11 @@ WorldPose below(const WorldPose& up, const GameObject& o) {
           {s.x * o.local_scale.x, s.y * o.local_scale.y, s.z * o.local_scale.z}};
 }
 
+// Most children hang right below a root (a sprite or a hitbox on its actor): no recursion for them.
 WorldPose walked(const GameObject& o) {
   const GameObject* parent = o.parent();
-  return parent == nullptr ? root_pose(o) : below(walked(*parent), o);
+  if (parent == nullptr) return root_pose(o);
+  return below(parent->parent() == nullptr ? root_pose(*parent) : walked(*parent), o);
 }
 
 }  // namespace
