@@ -43,6 +43,10 @@ WorldPose world_pose(const GameObject& object) {
   return epoch == 0 ? walked(object) : PoseMemo::remembered(object, epoch);
 }
 
+const WorldPose& PoseMemo::of(const GameObject& object) const {
+  return remembered(object, world_.pose_epoch_);
+}
+
 PoseMemo::PoseMemo(World& world) : world_(world) {
   ++world_.pose_memos_;
   ++world_.pose_epoch_;

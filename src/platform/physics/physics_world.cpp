@@ -149,7 +149,7 @@ void PhysicsWorld::step(float step_seconds) {
 
 void PhysicsWorld::sync() {
   const PoseMemo memo(world_);  // Box2D is told of moves here; no object moves
-  for (RigidBody* body : bodies_) sync_body(*body);
+  for (RigidBody* body : bodies_) sync_body(*body, memo);
   for (Collider* collider : colliders_) sync_collider(*collider);
   for (RigidBody* body : bodies_)
     if (body->mass_dirty_) {
@@ -181,7 +181,7 @@ void PhysicsWorld::sync_changed() {
   if (changed_bodies_.empty() && changed_colliders_.empty()) return;
   const PoseMemo memo(world_);
   for (RigidBody* body : changed_bodies_) {
-    sync_body(*body);
+    sync_body(*body, memo);
     for (Collider* c = body->hosted_; c != nullptr; c = c->host_next_) mark_changed(*c);
   }
   // By place: a collider moved to another host is listed while the list is walked.
@@ -325,7 +325,7 @@ void PhysicsWorld::detach_far_bodies() {
   }
 }
 
-void PhysicsWorld::sync_body(RigidBody& body) {
+void PhysicsWorld::sync_body(RigidBody& body, const PoseMemo& memo) {
   GameObject& object = body.object();
   b2Body& b2 = *body.body_;
   const bool simulated = body.enabled() && object.active();
@@ -333,7 +333,7 @@ void PhysicsWorld::sync_body(RigidBody& body) {
   const bool enable = simulated && !body.detached_;
   if (b2.IsEnabled() != enable) b2.SetEnabled(enable);
   if (!simulated) return;
-  const WorldPose pose = world_pose(object);
+  const WorldPose& pose = memo.of(object);
   body.object_scale_ = pose.scale.xy();
   const Vec2 position = pose.position.xy();
   const float angle = pose.rotation.z;
