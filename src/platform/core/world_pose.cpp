@@ -19,9 +19,11 @@ WorldPose below(const WorldPose& up, const GameObject& o) {
           {s.x * o.local_scale.x, s.y * o.local_scale.y, s.z * o.local_scale.z}};
 }
 
+// Most children hang right below a root (a sprite or a hitbox on its actor): no recursion for them.
 WorldPose walked(const GameObject& o) {
   const GameObject* parent = o.parent();
-  return parent == nullptr ? root_pose(o) : below(walked(*parent), o);
+  if (parent == nullptr) return root_pose(o);
+  return below(parent->parent() == nullptr ? root_pose(*parent) : walked(*parent), o);
 }
 
 }  // namespace
@@ -36,8 +38,13 @@ const WorldPose& PoseMemo::remembered(const GameObject& o, std::uint64_t epoch) 
 }
 
 WorldPose world_pose(const GameObject& object) {
+  if (object.parent() == nullptr) return root_pose(object);  // nothing worth remembering
   const std::uint64_t epoch = object.world().pose_epoch();
   return epoch == 0 ? walked(object) : PoseMemo::remembered(object, epoch);
+}
+
+const WorldPose& PoseMemo::of(const GameObject& object) const {
+  return remembered(object, world_.pose_epoch_);
 }
 
 PoseMemo::PoseMemo(World& world) : world_(world) {

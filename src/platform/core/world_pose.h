@@ -31,6 +31,8 @@ class PoseMemo {
   PoseMemo& operator=(const PoseMemo&) = delete;
   ~PoseMemo();
   void forget();
+  /// What world_pose() answers, without the copy: valid until forget() or the memo closes.
+  [[nodiscard]] const WorldPose& of(const GameObject& object) const;
 
  private:
   static const WorldPose& remembered(const GameObject& object, std::uint64_t epoch);

@@ -149,7 +149,7 @@ void PhysicsWorld::step(float step_seconds) {
 
 void PhysicsWorld::sync() {
   const PoseMemo memo(world_);  // Box2D is told of moves here; no object moves
-  for (RigidBody* body : bodies_) sync_body(*body);
+  for (RigidBody* body : bodies_) sync_body(*body, memo);
   for (Collider* collider : colliders_) sync_collider(*collider);
   for (RigidBody* body : bodies_)
     if (body->mass_dirty_) {
@@ -181,7 +181,7 @@ void PhysicsWorld::sync_changed() {
   if (changed_bodies_.empty() && changed_colliders_.empty()) return;
   const PoseMemo memo(world_);
   for (RigidBody* body : changed_bodies_) {
-    sync_body(*body);
+    sync_body(*body, memo);
     for (Collider* c = body->hosted_; c != nullptr; c = c->host_next_) mark_changed(*c);
   }
   // By place: a collider moved to another host is listed while the list is walked.
@@ -325,7 +325,7 @@ void PhysicsWorld::detach_far_bodies() {
   }
 }
 
-void PhysicsWorld::sync_body(RigidBody& body) {
+void PhysicsWorld::sync_body(RigidBody& body, const PoseMemo& memo) {
   GameObject& object = body.object();
   b2Body& b2 = *body.body_;
   const bool simulated = body.enabled() && object.active();
@@ -333,7 +333,7 @@ void PhysicsWorld::sync_body(RigidBody& body) {
   const bool enable = simulated && !body.detached_;
   if (b2.IsEnabled() != enable) b2.SetEnabled(enable);
   if (!simulated) return;
-  const WorldPose pose = world_pose(object);
+  const WorldPose& pose = memo.of(object);
   body.object_scale_ = pose.scale.xy();
   const Vec2 position = pose.position.xy();
   const float angle = pose.rotation.z;
@@ -358,18 +358,32 @@ void PhysicsWorld::sync_body(RigidBody& body) {
     b2.SetAwake(false);
 }
 
+// Most colliders sit on their own simulated body, already built for its scale and on its layer:
+// those need no more than this test, which keeps the full placement below out of the common path.
 void PhysicsWorld::sync_collider(Collider& collider) {
   GameObject& object = collider.object();
   if (object.parent() != collider.parent_seen_) {
     collider.parent_seen_ = object.parent();
     set_host(collider, host_for(collider, nullptr));
   }
-  collider.in_play_ = false;
   // A collider on its simulated body's own object takes what the body's sync just found.
   RigidBody* const own_host = collider.host_ != nullptr && &collider.host_->object() == &object &&
                                       collider.host_->simulated_
                                   ? collider.host_
                                   : nullptr;
+  if (own_host != nullptr && !collider.needs_build_ && collider.enabled() &&
+      object.layer() == collider.layer_ &&
+      collider.built_at_ == ShapePlacement{{}, 0, own_host->object_scale_} &&
+      !world_.is_gone(collider)) {
+    collider.in_play_ = !collider.fixtures_.empty();
+    return;
+  }
+  place_collider(collider, own_host);
+}
+
+void PhysicsWorld::place_collider(Collider& collider, RigidBody* own_host) {
+  GameObject& object = collider.object();
+  collider.in_play_ = false;
   if (!collider.enabled() || world_.is_gone(collider) ||
       (own_host == nullptr && !object.active())) {
     if (!collider.fixtures_.empty()) drop_fixtures(collider);

@@ -34,6 +34,7 @@ namespace kilat {
 
 class Collider;
 class GameObject;
+class PoseMemo;
 class RigidBody;
 struct ShapePlacement;
 
@@ -116,8 +117,9 @@ class PhysicsWorld {
 
   void sync();
   void sync_changed();
-  void sync_body(RigidBody& body);
+  void sync_body(RigidBody& body, const PoseMemo& memo);
   void sync_collider(Collider& collider);
+  void place_collider(Collider& collider, RigidBody* own_host);
   void rebuild(Collider& collider, b2Body& body, const ShapePlacement& at);
   void drop_fixtures(Collider& collider);
   void apply_mass(RigidBody& body);
