@@ -5,16 +5,16 @@
 
 #include "autoplay/ground_view.h"
 #include "platform/ads/ads.h"
-#include "platform/ui/canvas.h"
 #include "platform/core/game_object.h"
+#include "platform/core/world_pose.h"
 #include "platform/os/log.h"
 #include "platform/render/particle_renderer.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_text.h"
-#include "platform/core/world_pose.h"
 #include "state/names.h"
 
 namespace autoplay {
@@ -248,7 +248,8 @@ void Autoplay::fight(World& world, GameObject& hero_object, Vec3 hero, float vy)
   {
     // Looking moves nothing: the chunks that the enemies stand on are placed once.
     const PoseMemo memo(world);
-    for (const Obj& enemy : world.find_all_with_tag(tags::kEnemy)) {
+    world.find_all_with_tag(tags::kEnemy, enemies_);
+    for (const Obj& enemy : enemies_) {
       const Vec3 e = enemy->position();
       const float dx = e.x - hero.x;
       const float dy = e.y - hero.y;

@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "autoplay/ground_view.h"
-#include "platform/input/input.h"
 #include "platform/core/math.h"
 #include "platform/core/obj.h"
 #include "platform/core/world.h"
+#include "platform/input/input.h"
 
 namespace autoplay {
 
@@ -78,6 +78,7 @@ class Autoplay {
   float scroll_speed_ = 3;  // units per second
   bool double_used_ = false;
   GroundView ground_;
+  std::vector<kilat::Obj> enemies_;  // the enemies looked at this frame, capacity kept
   long next_throw_ = 0;
   long next_slash_ = 0;
   bool holding_shuriken_ = false;
