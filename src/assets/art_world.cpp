@@ -24,15 +24,6 @@ using kilat::Vec2;
 constexpr int kTile = 16;
 constexpr Vec2 kCorner{0, 0};
 
-float noise(std::uint32_t n) {
-  n = (n ^ 61u) ^ (n >> 16);
-  n *= 9u;
-  n ^= n >> 4;
-  n *= 0x27d4eb2du;
-  n ^= n >> 15;
-  return static_cast<float>(n & 0xffffu) / 65535.0f;
-}
-
 kilat::Sprite tile_sprite(Image image) {
   return sprite_of(std::move(image), kCorner, 16, false);
 }

@@ -5,6 +5,8 @@
 // restarts every frame, an electric ball charges for 100 frames. A new sound is a row here and
 // its recipe, a function of the same name in `recipe` in its family's file (sounds_hero.cpp,
 // music.cpp, ...); the game, the helpers that render ahead and the tests all read this list.
+// Every effect peaks between 0.65 and 0.92 and every piece of music between 0.45 and 0.62, so
+// that one mix level fits them all; the sound tests hold each row to that.
 //
 // X(namespace, function, clip name, kind, shortest seconds, longest seconds)
 // clang-format off

@@ -86,8 +86,10 @@ TEST(Goods, EveryStepBelowATopHasAPriceAndNoTwoGoodsShareAKeyOrAName) {
     EXPECT_TRUE(stored.insert(line->key).second);
     EXPECT_TRUE(named.insert(line->name).second);
   }
-  for (const goods::Good* good :
-       {goods::kItems[0], goods::kItems[1], goods::kItems[2], &goods::kCrystal}) {
+  // Every item, however many the table holds, and the crystal barter beside them.
+  std::vector<const goods::Good*> every_good(goods::kItems.begin(), goods::kItems.end());
+  every_good.push_back(&goods::kCrystal);
+  for (const goods::Good* good : every_good) {
     SCOPED_TRACE(good->name);
     EXPECT_GT(good->price, 0);
     EXPECT_TRUE(stored.insert(good->key).second);
