@@ -5,16 +5,16 @@
 
 #include "autoplay/ground_view.h"
 #include "platform/ads/ads.h"
-#include "platform/ui/canvas.h"
 #include "platform/core/game_object.h"
+#include "platform/core/world_pose.h"
 #include "platform/os/log.h"
 #include "platform/render/particle_renderer.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_text.h"
-#include "platform/core/world_pose.h"
 #include "state/names.h"
 
 namespace autoplay {
@@ -70,8 +70,8 @@ GameObject* shown_object(World& world, std::string_view name) {
   return found.get();
 }
 
-bool canvas_shown(World& world, std::string_view name) {
-  GameObject* object = shown_object(world, name);
+bool canvas_shown(World& world, KeptFind& canvas_object) {
+  GameObject* object = canvas_object.try_get(world);
   const Canvas* canvas = object ? object->try_get<Canvas>() : nullptr;
   return canvas != nullptr && canvas->shown();
 }
@@ -127,7 +127,7 @@ Autoplay::Autoplay(Figures figures, std::string scene, long frame)
     : figures_(figures), scene_(std::move(scene)), frame_(frame) {}
 
 void Autoplay::play_run(World& world, int width, int height) {
-  if (canvas_shown(world, objects::kCanvasDeath)) {
+  if (canvas_shown(world, death_canvas_)) {
     if (!run_over_) {
       run_over_ = true;
       const int metres = shown_distance(world);
@@ -142,17 +142,17 @@ void Autoplay::play_run(World& world, int width, int height) {
     if (++waited_ > kScreenPause && tap_if_shown(world, "btnReviveNo", width, height)) waited_ = 0;
     return;
   }
-  if (canvas_shown(world, objects::kCanvasPause)) {
+  if (canvas_shown(world, pause_canvas_)) {
     tap_if_shown(world, "btnResume", width, height);
     return;
   }
   watch_the_boss(world);
-  if (canvas_shown(world, objects::kCanvasJutsu)) {
+  if (canvas_shown(world, jutsu_canvas_)) {
     cast_jutsu(world, width, height);
     return;
   }
   next_sign_ = 1;
-  GameObject* hero = shown_object(world, objects::kHero);
+  GameObject* hero = hero_object_.try_get(world);
   if (hero == nullptr) return;
   const Vec3 at = hero->position();
   // Over six frames, five physics steps: a steady reading of the vertical speed.
@@ -168,7 +168,7 @@ void Autoplay::play_run(World& world, int width, int height) {
 
 // The boss's arrival and its end, as the health bar over the run shows them.
 void Autoplay::watch_the_boss(World& world) {
-  GameObject* bar = shown_object(world, objects::kFillDarahBoss);
+  GameObject* bar = boss_bar_.try_get(world);
   const auto* fill = bar ? bar->try_get<UiImage>() : nullptr;
   const bool shown = fill != nullptr && fill->enabled();
   if (shown && !boss_bar_shown_) boss_bar_shown_ = true;
@@ -182,7 +182,7 @@ void Autoplay::watch_the_boss(World& world) {
 
 // How fast the ground passes under the hero, as the first chunk's steps show it.
 void Autoplay::watch_the_scroll(World& world) {
-  GameObject* level = shown_object(world, objects::kObjLevel);
+  GameObject* level = level_.try_get(world);
   if (level == nullptr || level->children().empty()) return;
   const GameObject* chunk = level->children().front();
   const float x = chunk->position().x;
@@ -248,7 +248,8 @@ void Autoplay::fight(World& world, GameObject& hero_object, Vec3 hero, float vy)
   {
     // Looking moves nothing: the chunks that the enemies stand on are placed once.
     const PoseMemo memo(world);
-    for (const Obj& enemy : world.find_all_with_tag(tags::kEnemy)) {
+    world.find_all_with_tag(tags::kEnemy, enemies_);
+    for (const Obj& enemy : enemies_) {
       const Vec3 e = enemy->position();
       const float dx = e.x - hero.x;
       const float dy = e.y - hero.y;
@@ -261,7 +262,7 @@ void Autoplay::fight(World& world, GameObject& hero_object, Vec3 hero, float vy)
     }
   }
   watch_the_ball(world, hero);
-  const bool boss_here = shown_object(world, "boss") != nullptr;
+  const bool boss_here = boss_.try_get(world) != nullptr;
   const auto* sprite = hero_object.try_get<SpriteRenderer>();
   const bool airborne = std::abs(vy) > 0.6f;
 
@@ -316,7 +317,7 @@ void Autoplay::watch_the_ball(World& world, Vec3 hero) {
   ball_due_ = false;
   ball_coming_ = false;
   ball_needs_double_ = false;
-  GameObject* ball = shown_object(world, "electric_ball");
+  GameObject* ball = ball_object_.try_get(world);
   if (ball == nullptr) {
     ball_ = nullptr;
     return;

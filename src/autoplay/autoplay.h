@@ -18,10 +18,12 @@
 #include <vector>
 
 #include "autoplay/ground_view.h"
-#include "platform/input/input.h"
+#include "platform/core/kept_find.h"
 #include "platform/core/math.h"
 #include "platform/core/obj.h"
 #include "platform/core/world.h"
+#include "platform/input/input.h"
+#include "state/names.h"
 
 namespace autoplay {
 
@@ -59,6 +61,15 @@ class Autoplay {
   Figures figures_;
   std::string scene_;
   kilat::Obj hero_;
+  // Objects asked for every frame, kept while active: a run's screens, its hero and its boss.
+  kilat::KeptFind death_canvas_{objects::kCanvasDeath};
+  kilat::KeptFind pause_canvas_{objects::kCanvasPause};
+  kilat::KeptFind jutsu_canvas_{objects::kCanvasJutsu};
+  kilat::KeptFind hero_object_{objects::kHero};
+  kilat::KeptFind boss_bar_{objects::kFillDarahBoss};
+  kilat::KeptFind level_{objects::kObjLevel};
+  kilat::KeptFind boss_{"boss"};
+  kilat::KeptFind ball_object_{"electric_ball"};
   long frame_ = 0;         // frames seen
   long scene_frames_ = 0;  // frames since the scene loaded
   long waited_ = 0;        // frames spent on the current screen
@@ -78,6 +89,7 @@ class Autoplay {
   float scroll_speed_ = 3;  // units per second
   bool double_used_ = false;
   GroundView ground_;
+  std::vector<kilat::Obj> enemies_;  // the enemies looked at this frame, capacity kept
   long next_throw_ = 0;
   long next_slash_ = 0;
   bool holding_shuriken_ = false;

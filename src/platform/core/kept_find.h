@@ -16,12 +16,17 @@ class KeptFind {
   /// What World::find would answer, as long as the kept object is still active; LookupError
   /// when there is none.
   GameObject& get(World& world) {
+    if (GameObject* kept = try_get(world)) return *kept;
+    return *kept_;  // throws the lookup's error
+  }
+  /// The same, or nullptr when there is none (asked of the world again next time).
+  GameObject* try_get(World& world) {
     GameObject* kept = kept_.get();
     if (kept == nullptr || !kept->active()) {
       kept_ = world.find(name_);
-      kept = kept_.operator->();
+      kept = kept_.get();
     }
-    return *kept;
+    return kept;
   }
 
  private:

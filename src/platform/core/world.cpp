@@ -4,12 +4,12 @@
 
 #include "platform/ads/ads.h"
 #include "platform/animation/animation_system.h"
+#include "platform/animation/tween_system.h"
 #include "platform/audio/audio_system.h"
+#include "platform/core/script.h"
 #include "platform/physics/contact.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/render_system.h"
-#include "platform/core/script.h"
-#include "platform/animation/tween_system.h"
 #include "platform/ui/ui_system.h"
 
 namespace kilat {
@@ -188,10 +188,15 @@ Obj World::find(std::string_view name) {
 
 std::vector<Obj> World::find_all_with_tag(std::string_view tag) {
   std::vector<Obj> out;
+  find_all_with_tag(tag, out);
+  return out;
+}
+
+void World::find_all_with_tag(std::string_view tag, std::vector<Obj>& out) {
+  out.clear();
   if (auto it = by_tag_.find(tag); it != by_tag_.end())
     for (GameObject* o : it->second)
       if (o->active()) out.emplace_back(*o);
-  return out;
 }
 
 Obj World::main_camera() {

@@ -12,13 +12,13 @@
 
 #include "platform/core/frame_counts.h"
 #include "platform/core/game_object.h"
-#include "platform/input/input.h"
-#include "platform/os/log.h"
 #include "platform/core/message.h"
 #include "platform/core/random.h"
 #include "platform/core/routine.h"
 #include "platform/core/template.h"
 #include "platform/core/time.h"
+#include "platform/input/input.h"
+#include "platform/os/log.h"
 
 namespace kilat {
 
@@ -63,6 +63,8 @@ class World {
   [[nodiscard]] Obj find(std::string_view name);
   /// Every active object carrying the tag, in creation order.
   [[nodiscard]] std::vector<Obj> find_all_with_tag(std::string_view tag);
+  /// The same into `out`, which is cleared first and keeps its capacity: for asking every frame.
+  void find_all_with_tag(std::string_view tag, std::vector<Obj>& out);
   /// Every live script of type T, in creation order.
   template <class T>
   std::vector<T*> find_all_scripts() const {

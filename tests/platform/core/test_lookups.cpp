@@ -1,6 +1,8 @@
 // Lookups by name, child, tag and script type; a failed lookup is logged and the game goes on.
 #include <gtest/gtest.h>
 
+#include "platform/core/kept_find.h"
+#include "platform/core/lookup_error.h"
 #include "platform/core/script.h"
 #include "support/log_capture.h"
 
@@ -101,6 +103,37 @@ TEST_F(LookupTest, SceneLoadKeepsOnlySurvivors) {
   EXPECT_FALSE(world.find("level"));
   EXPECT_TRUE(world.find("menu"));
   EXPECT_EQ(world.scene_name(), "two");
+}
+
+TEST_F(LookupTest, TagListIntoAKeptVectorHoldsOnlyThisAsking) {
+  GameObject& a = world.create_object("a");
+  GameObject& b = world.create_object("b");
+  a.set_tag("enemy");
+  b.set_tag("enemy");
+  std::vector<Obj> kept;
+  world.find_all_with_tag("enemy", kept);
+  ASSERT_EQ(kept.size(), 2u);
+  b.set_active(false);
+  world.find_all_with_tag("enemy", kept);  // the last answer is not left behind
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept[0].get(), &a);
+  world.find_all_with_tag("nobody", kept);
+  EXPECT_TRUE(kept.empty());
+}
+
+TEST_F(LookupTest, KeptFindFollowsTheWorldWhenItsObjectGoesInactive) {
+  KeptFind boss("boss");
+  EXPECT_EQ(boss.try_get(world), nullptr);  // none yet: asked again next time
+  EXPECT_THROW(boss.get(world), LookupError);
+  GameObject& first = world.create_object("boss");
+  EXPECT_EQ(boss.try_get(world), &first);
+  GameObject& second = world.create_object("boss");
+  EXPECT_EQ(boss.try_get(world), &first);
+  first.set_active(false);
+  EXPECT_EQ(boss.try_get(world), &second);
+  EXPECT_EQ(&boss.get(world), &second);
+  second.set_active(false);
+  EXPECT_EQ(boss.try_get(world), nullptr);
 }
 
 }  // namespace
