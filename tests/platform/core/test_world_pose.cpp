@@ -79,6 +79,7 @@ TEST_P(WorldPoseTest, RememberedPosesMatchAndForgetMoves) {
   PoseMemo memo(world);
   expect_same(world_pose(last), by_the_rules(GetParam().chain));
   expect_same(world_pose(last), by_the_rules(GetParam().chain));  // now from the memo
+  expect_same(memo.of(last), by_the_rules(GetParam().chain));
   root->local_position.x += 5;
   memo.forget();
   std::vector<Level> moved = GetParam().chain;
@@ -89,6 +90,9 @@ TEST_P(WorldPoseTest, RememberedPosesMatchAndForgetMoves) {
 INSTANTIATE_TEST_SUITE_P(
     WorldPose, WorldPoseTest,
     ::testing::Values(PoseCase{"Root", {{{1.5f, -2, 3}, {0, 0, 30}, {2, -1, 1}}}},
+                      PoseCase{"TurnedMirroredActorWithASprite",
+                               {{{4.25f, -1, 2}, {0, 0, -47}, {-1.5f, 2, 1}},
+                                {{0.3f, 0.7f, -1}, {0, 0, 19}, {2, -0.5f, 3}}}},
                       PoseCase{"ScrollingChunkWithABat",
                                {{{-8.3f, 0, 0}, {}, {1, 1, 1}},
                                 {{13.7f, -1.2f, 0}, {}, {3, 3, 1}},
