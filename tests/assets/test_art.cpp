@@ -8,15 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "assets/art_bat.h"
-#include "assets/art_bear.h"
-#include "assets/art_boss.h"
-#include "assets/art_effects.h"
-#include "assets/art_hero.h"
-#include "assets/art_test.h"
 #include "assets/art_ui.h"
 #include "assets/art_world.h"
 #include "assets/palette.h"
+#include "assets/pictures.h"
 #include "platform/animation/animation_clip.h"
 #include "platform/render/image.h"
 #include "platform/render/sprite.h"
@@ -35,97 +30,29 @@ struct NamedClip {
   bool outlined;  // a solid character or thing that must read over the night
 };
 
+// The cast picks the clip where a picture of the same name also takes parameters.
+#define KILAT_CLIP_ROW(name, outlined) \
+  {#name, static_cast<const AnimationClip& (*)()>(art::name), outlined},
+#define KILAT_NO_ROW(name)
 const std::vector<NamedClip>& all_clips() {
-  static const std::vector<NamedClip> clips{
-      {"hero_idle", art::hero_idle, true},
-      {"hero_run", art::hero_run, true},
-      {"hero_rise", art::hero_rise, true},
-      {"hero_fall", art::hero_fall, true},
-      {"hero_double_jump", art::hero_double_jump, true},
-      {"hero_air_kick", art::hero_air_kick, true},
-      {"hero_hit", art::hero_hit, true},
-      {"hero_dying", art::hero_dying, true},
-      {"hero_dead", art::hero_dead, true},
-      {"hero_jutsu_pose", art::hero_jutsu_pose, true},
-      {"hero_thunder_cast", art::hero_thunder_cast, true},
-      {"bear_walk", art::bear_walk, true},
-      {"bear_attack", art::bear_attack, true},
-      {"bear_hurt", art::bear_hurt, true},
-      {"bat_fly", art::bat_fly, true},
-      {"boss_body", art::boss_body, true},
-      {"electric_ball", art::electric_ball, false},
-      {"shuriken_spin", art::shuriken_spin, true},
-      {"throw_swish", art::throw_swish, false},
-      {"sword_slash", art::sword_slash, false},
-      {"blasting_sword", art::blasting_sword, false},
-      {"air_kick_burst", art::air_kick_burst, false},
-      {"thunder_strike", art::thunder_strike, false},
-      {"soul_wisp", art::soul_wisp, false},
-      {"blood_splash", art::blood_splash, true},
-      {"hit_spark", art::hit_spark, false},
-      {"explosion", art::explosion, false},
-      {"poof", art::poof, false},
-      {"jutsu_flame_flicker", art::jutsu_flame_flicker, false},
-      {"rockman_idle", art::rockman_idle, true},
-      {"rockman_run", art::rockman_run, true},
-      {"rockman_jump", art::rockman_jump, true},
-      {"rockman_fall", art::rockman_fall, true},
-      {"test_bat_fly", art::test_bat_fly, true},
-      {"slope_blob", art::slope_blob, true},
-  };
+  static const std::vector<NamedClip> clips{KILAT_EVERY_PICTURE(KILAT_CLIP_ROW, KILAT_NO_ROW)};
   return clips;
 }
+#undef KILAT_CLIP_ROW
+#undef KILAT_NO_ROW
 
 struct NamedSprite {
   std::string name;
   Sprite sprite;
 };
 
+#define KILAT_SPRITE_ROW(name) {#name, art::name()},
+#define KILAT_NO_CLIP(name, outlined)
+// Every still picture's row, and the pictures that take parameters at some of their values.
 std::vector<NamedSprite> all_sprites() {
-  std::vector<NamedSprite> v{
-      {"boss_head", art::boss_head()},
-      {"blood_splat", art::blood_splat()},
-      {"jutsu_flame", art::jutsu_flame()},
-      {"particle_dot", art::particle_dot()},
-      {"bubble_shield", art::bubble_shield()},
-      {"ground_top_left_tile", art::ground_top_left_tile()},
-      {"ground_top_right_tile", art::ground_top_right_tile()},
-      {"ground_left_tile", art::ground_left_tile()},
-      {"ground_right_tile", art::ground_right_tile()},
-      {"slope_up_tile", art::slope_up_tile()},
-      {"slope_down_tile", art::slope_down_tile()},
-      {"slope_up_foot_tile", art::slope_up_foot_tile()},
-      {"slope_down_foot_tile", art::slope_down_foot_tile()},
-      {"stone_step_tile", art::stone_step_tile()},
-      {"sky_band", art::sky_band()},
-      {"mountains_band", art::mountains_band()},
-      {"forest_band", art::forest_band()},
-      {"moon", art::moon()},
-      {"cloud_small", art::cloud_small()},
-      {"cloud_large", art::cloud_large()},
-      {"sky_lantern", art::sky_lantern()},
-      {"button_jump", art::button_jump()},
-      {"button_kick", art::button_kick()},
-      {"button_shuriken", art::button_shuriken()},
-      {"button_sword", art::button_sword()},
-      {"button_pause", art::button_pause()},
-      {"button_play", art::button_play()},
-      {"button_home", art::button_home()},
-      {"life_bar_frame", art::life_bar_frame()},
-      {"life_bar_fill", art::life_bar_fill()},
-      {"boss_bar_frame", art::boss_bar_frame()},
-      {"boss_bar_fill", art::boss_bar_fill()},
-      {"timer_bar_frame", art::timer_bar_frame()},
-      {"timer_bar_fill", art::timer_bar_fill()},
-      {"potion_icon", art::potion_icon()},
-      {"bubble_icon", art::bubble_icon()},
-      {"heart_icon", art::heart_icon()},
-      {"soul_icon", art::soul_icon()},
-      {"crystal_icon", art::crystal_icon()},
-      {"sign_picture_start", art::sign_picture_start()},
-      {"panel", art::panel(64, 40)},
-      {"panel_plain", art::panel_plain(48, 20)},
-  };
+  std::vector<NamedSprite> v{KILAT_EVERY_PICTURE(KILAT_NO_CLIP, KILAT_SPRITE_ROW)};
+  v.push_back({"panel", art::panel(64, 40)});
+  v.push_back({"panel_plain", art::panel_plain(48, 20)});
   for (int k = 0; k < art::kGroundVariants; ++k) {
     v.push_back({"ground_top_tile " + std::to_string(k), art::ground_top_tile(k)});
     v.push_back({"ground_fill_tile " + std::to_string(k), art::ground_fill_tile(k)});
@@ -137,6 +64,8 @@ std::vector<NamedSprite> all_sprites() {
     v.push_back({"sign_picture " + std::to_string(k), art::sign_pictures()[k]});
   return v;
 }
+#undef KILAT_SPRITE_ROW
+#undef KILAT_NO_CLIP
 
 // The pixels of a sprite's rectangle, copied out of its image.
 Image pixels_of(const Sprite& s) {
