@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "bench_world.h"
-#include "platform/render/render_system.h"
 #include "platform/backend/sdl_graphics.h"
+#include "platform/render/render_system.h"
 #include "scenes/bench/bench_scenes.h"
 
 namespace kilat {

@@ -3,12 +3,12 @@
 // that tests for ground and slope every frame. Every object carries a frame-step script.
 #include <benchmark/benchmark.h>
 
+#include "platform/core/script.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/circle_collider.h"
 #include "platform/physics/physics_layers.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/rigid_body.h"
-#include "platform/core/script.h"
 
 namespace kilat {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/store/prefs_store.h"
 #include "platform/core/world.h"
+#include "platform/store/prefs_store.h"
 #include "scenes/scenes.h"
 
 namespace kilat::bench {

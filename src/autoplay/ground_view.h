@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "platform/core/math.h"
-#include "platform/physics/ray_area.h"
 #include "platform/core/world.h"
+#include "platform/physics/ray_area.h"
 
 namespace autoplay {
 

@@ -3,8 +3,8 @@
 #include "platform/core/world.h"
 #include "platform/render/reduce_flashing.h"
 #include "platform/store/prefs_store.h"
-#include "state/names.h"
 #include "state/goods.h"
+#include "state/names.h"
 
 using namespace kilat;
 

@@ -5,16 +5,16 @@
 
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_player.h"
-#include "platform/render/particle_renderer.h"
 #include "platform/physics/physics_world.h"
-#include "platform/store/prefs_store.h"
-#include "platform/render/reduce_flashing.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/render/particle_renderer.h"
+#include "platform/render/reduce_flashing.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/store/prefs_store.h"
 #include "platform/ui/ui_raw_image.h"
+#include "state/goods.h"
 #include "state/keys.h"
 #include "state/names.h"
-#include "state/goods.h"
 
 using namespace kilat;
 

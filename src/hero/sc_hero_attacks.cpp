@@ -8,8 +8,8 @@
 #include "platform/os/log.h"
 #include "platform/render/particle_renderer.h"
 #include "platform/store/prefs_store.h"
-#include "state/names.h"
 #include "state/goods.h"
+#include "state/names.h"
 
 using namespace kilat;
 

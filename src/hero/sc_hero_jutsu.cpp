@@ -10,8 +10,8 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/store/prefs_store.h"
 #include "platform/ui/canvas.h"
-#include "state/names.h"
 #include "state/goods.h"
+#include "state/names.h"
 
 using namespace kilat;
 

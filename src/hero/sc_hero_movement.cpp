@@ -5,10 +5,10 @@
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_player.h"
 #include "platform/physics/physics_world.h"
-#include "platform/store/prefs_store.h"
 #include "platform/physics/rigid_body.h"
-#include "state/names.h"
+#include "platform/store/prefs_store.h"
 #include "state/goods.h"
+#include "state/names.h"
 
 using namespace kilat;
 

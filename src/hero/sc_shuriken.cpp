@@ -1,9 +1,9 @@
 #include "hero/sc_shuriken.h"
 
-#include "platform/store/prefs_store.h"
 #include "platform/render/trail_renderer.h"
-#include "state/names.h"
+#include "platform/store/prefs_store.h"
 #include "state/goods.h"
+#include "state/names.h"
 
 using namespace kilat;
 

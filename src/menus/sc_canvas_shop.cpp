@@ -1,14 +1,14 @@
 #include "menus/sc_canvas_shop.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <limits>
-#include <algorithm>
 
+#include "platform/animation/tween.h"
 #include "platform/audio/audio_player.h"
 #include "platform/core/game_object.h"
 #include "platform/store/prefs_store.h"
-#include "platform/animation/tween.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"

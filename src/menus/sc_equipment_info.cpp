@@ -4,8 +4,8 @@
 #include "platform/store/prefs_store.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
-#include "state/keys.h"
 #include "state/goods.h"
+#include "state/keys.h"
 
 using namespace kilat;
 

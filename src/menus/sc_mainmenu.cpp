@@ -2,10 +2,10 @@
 
 #include <span>
 
-#include "platform/audio/audio_player.h"
-#include "platform/ui/canvas.h"
-#include "platform/store/prefs_store.h"
 #include "platform/animation/tween.h"
+#include "platform/audio/audio_player.h"
+#include "platform/store/prefs_store.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_raw_image.h"
 #include "platform/ui/ui_text.h"

@@ -8,9 +8,9 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_raw_image.h"
 #include "platform/ui/ui_text.h"
+#include "state/goods.h"
 #include "state/keys.h"
 #include "state/names.h"
-#include "state/goods.h"
 
 using namespace kilat;
 

@@ -1,8 +1,8 @@
 #include "screens/sc_cvs_gameover.h"
 
+#include "platform/animation/tween.h"
 #include "platform/audio/audio_player.h"
 #include "platform/store/prefs_store.h"
-#include "platform/animation/tween.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_raw_image.h"
 #include "platform/ui/ui_text.h"

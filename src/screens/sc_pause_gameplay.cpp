@@ -1,7 +1,7 @@
 #include "screens/sc_pause_gameplay.h"
 
-#include "platform/ui/canvas.h"
 #include "platform/store/prefs_store.h"
+#include "platform/ui/canvas.h"
 #include "state/names.h"
 
 using namespace kilat;

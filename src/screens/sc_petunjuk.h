@@ -5,8 +5,8 @@
 // seconds, and at the first jump for good.
 #include <string>
 
-#include "platform/input/input.h"
 #include "platform/core/script.h"
+#include "platform/input/input.h"
 
 class sc_petunjuk : public kilat::Script {
  public:

@@ -1,10 +1,10 @@
 #include "screens/sc_petunjuk_lompat.h"
 
 #include "hero/sc_hero.h"
-#include "platform/render/camera.h"
 #include "platform/input/key_bindings.h"
 #include "platform/physics/physics_layers.h"
 #include "platform/physics/physics_world.h"
+#include "platform/render/camera.h"
 #include "platform/store/prefs_store.h"
 #include "platform/ui/ui_text.h"
 #include "state/keys.h"

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/input/input.h"
 #include "platform/core/script.h"
+#include "platform/input/input.h"
 
 class sc_petunjuk_lompat : public kilat::Script {
  public:

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/core/math.h"
-#include "platform/physics/ray_area.h"
 #include "platform/core/script.h"
+#include "platform/physics/ray_area.h"
 
 namespace kilat {
 class UiPadFade;

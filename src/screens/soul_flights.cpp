@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/render/camera.h"
 #include "platform/core/game_object.h"
-#include "platform/ui/ui_rect.h"
 #include "platform/core/world.h"
+#include "platform/render/camera.h"
+#include "platform/ui/ui_rect.h"
 
 using namespace kilat;
 

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "assets/art_boss.h"
+#include "enemies/enemy_rig.h"
 #include "enemies/sc_bola_listrik.h"
 #include "enemies/sc_boss1.h"
-#include "enemies/enemy_rig.h"
 #include "platform/audio/audio_player.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "hero/sc_button_jutsu.h"
-#include "platform/ui/ui_text.h"
 #include "platform/core/world.h"
+#include "platform/ui/ui_text.h"
 #include "state/names.h"
 
 namespace kilat::testing {

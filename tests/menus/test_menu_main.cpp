@@ -10,15 +10,15 @@
 #include "assets/art_menus.h"
 #include "menus/sc_audio_mainmenu.h"
 #include "menus/sc_mainmenu.h"
-#include "platform/audio/audio_player.h"
+#include "menus/test_menu_fixture.h"
 #include "platform/ads/banner_ad.h"
-#include "platform/ui/canvas.h"
 #include "platform/app/command_line.h"
+#include "platform/audio/audio_player.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_raw_image.h"
 #include "screens/sc_ads_main.h"
 #include "state/keys.h"
-#include "menus/test_menu_fixture.h"
 
 namespace {
 

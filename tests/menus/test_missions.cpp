@@ -7,6 +7,7 @@
 #include <string>
 
 #include "menus/sc_box_reward.h"
+#include "menus/test_menu_fixture.h"
 #include "platform/audio/audio_player.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/ui_text.h"
 #include "scenes/menus/missions.h"
 #include "state/keys.h"
-#include "menus/test_menu_fixture.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include <memory>
 #include <string>
 
-#include "platform/audio/audio_player.h"
-#include "platform/ui/canvas.h"
-#include "platform/render/particle_renderer.h"
-#include "platform/store/prefs_store.h"
-#include "platform/physics/rigid_body.h"
 #include "platform/app/scene_dump.h"
+#include "platform/audio/audio_player.h"
 #include "platform/core/script.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/render/particle_renderer.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/store/prefs_store.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
 #include "support/json_check.h"

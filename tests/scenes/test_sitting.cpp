@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/input/input_script.h"
-#include "platform/app/scene_dump.h"
-#include "state/keys.h"
 #include "menus/test_menu_fixture.h"
+#include "platform/app/scene_dump.h"
+#include "platform/input/input_script.h"
+#include "state/keys.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 
 #include "hero/sc_hero.h"
 #include "platform/animation/animator.h"
-#include "platform/ui/canvas.h"
 #include "platform/store/prefs_store.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "hero/sc_hero.h"
-#include "platform/audio/audio_player.h"
 #include "platform/ads/interstitial_ad.h"
+#include "platform/audio/audio_player.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_raw_image.h"

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/ads/banner_ad.h"
-#include "platform/ui/canvas.h"
 #include "platform/ads/interstitial_ad.h"
+#include "platform/core/world.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
-#include "platform/core/world.h"
 #include "screens/sc_ads_gameover.h"
 #include "screens/sc_ads_main.h"
 #include "state/names.h"

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "hero/sc_hero.h"
-#include "platform/ui/canvas.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_raw_image.h"
 #include "platform/ui/ui_text.h"

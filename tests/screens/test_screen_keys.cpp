@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "hero/sc_hero.h"
+#include "menus/test_menu_fixture.h"
 #include "platform/ui/canvas.h"
 #include "scenes/menus/controls_menu.h"
 #include "screens/sc_pause_gameplay.h"
 #include "state/keys.h"
-#include "menus/test_menu_fixture.h"
 
 namespace {
 

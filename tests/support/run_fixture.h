@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/store/prefs_store.h"
 #include "platform/core/world.h"
+#include "platform/store/prefs_store.h"
 #include "scenes/scenes.h"
 #include "state/names.h"
 #include "support/log_capture.h"

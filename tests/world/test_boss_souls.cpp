@@ -5,8 +5,8 @@
 #include <string>
 
 #include "assets/art_boss.h"
-#include "enemies/sc_boss1.h"
 #include "enemies/enemy_rig.h"
+#include "enemies/sc_boss1.h"
 #include "world/sc_level.h"
 #include "world/sc_obj_level.h"
 #include "world/sc_particle_item.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "hero/sc_hero.h"
-#include "platform/render/camera.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/render/camera.h"
 #include "screens/sc_pause_gameplay.h"
 #include "support/run_fixture.h"
 #include "world/sc_level.h"

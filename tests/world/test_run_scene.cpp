@@ -3,10 +3,10 @@
 
 #include "hero/sc_hero.h"
 #include "platform/animation/animator.h"
-#include "platform/ui/canvas.h"
-#include "platform/render/particle_renderer.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/render/particle_renderer.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_raw_image.h"
 #include "platform/ui/ui_text.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "platform/ads/banner_ad.h"
-#include "platform/ui/canvas.h"
-#include "platform/render/graphics.h"
 #include "platform/ads/interstitial_ad.h"
-#include "platform/os/log.h"
 #include "platform/core/world.h"
+#include "platform/os/log.h"
+#include "platform/render/graphics.h"
+#include "platform/ui/canvas.h"
 
 namespace kilat {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/backend/font.h"
-#include "platform/render/image.h"
 #include "platform/core/math.h"
+#include "platform/render/image.h"
 
 namespace kilat {
 

@@ -1,7 +1,7 @@
 #include "platform/ads/interstitial_ad.h"
 
-#include "platform/ui/canvas.h"
 #include "platform/render/graphics.h"
+#include "platform/ui/canvas.h"
 
 namespace kilat {
 

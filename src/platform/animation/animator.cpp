@@ -6,9 +6,9 @@
 
 #include "platform/animation/animation_system.h"
 #include "platform/core/game_object.h"
+#include "platform/core/world.h"
 #include "platform/os/log.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/core/world.h"
 
 namespace kilat {
 namespace {

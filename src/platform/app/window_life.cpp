@@ -1,8 +1,8 @@
 #include "platform/app/window_life.h"
 
-#include "platform/store/prefs_store.h"
 #include "platform/audio/sound_mute.h"
 #include "platform/core/world.h"
+#include "platform/store/prefs_store.h"
 
 namespace kilat {
 

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/physics/contact.h"
 #include "platform/core/game_object.h"
 #include "platform/core/lookup_error.h"
 #include "platform/core/world.h"
+#include "platform/physics/contact.h"
 
 namespace kilat {
 

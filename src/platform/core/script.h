@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "platform/physics/contact.h"
 #include "platform/core/game_object.h"
 #include "platform/core/message.h"
 #include "platform/core/routine.h"
 #include "platform/core/script_fields.h"
 #include "platform/core/world.h"
+#include "platform/physics/contact.h"
 
 namespace kilat {
 

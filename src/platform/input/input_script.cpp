@@ -8,12 +8,12 @@
 #include <string_view>
 #include <type_traits>
 
+#include "platform/core/lookup_error.h"
+#include "platform/core/world.h"
 #include "platform/input/input_recorder.h"
 #include "platform/os/log.h"
-#include "platform/core/lookup_error.h"
 #include "platform/os/number_text.h"
 #include "platform/os/regular_file.h"
-#include "platform/core/world.h"
 
 namespace kilat {
 namespace {

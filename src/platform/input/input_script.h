@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/input/input.h"
 #include "platform/core/message.h"
+#include "platform/input/input.h"
 
 namespace kilat {
 

@@ -2,8 +2,8 @@
 
 #include <box2d/box2d.h>
 
-#include "platform/physics/physics_world.h"
 #include "platform/core/world.h"
+#include "platform/physics/physics_world.h"
 
 namespace kilat {
 

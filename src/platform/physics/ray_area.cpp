@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "platform/physics/collider.h"
 #include "platform/core/game_object.h"
+#include "platform/physics/collider.h"
 
 namespace kilat {
 

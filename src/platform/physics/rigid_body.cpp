@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "platform/physics/physics_world.h"
 #include "platform/core/world.h"
+#include "platform/physics/physics_world.h"
 
 namespace kilat {
 

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "platform/core/game_object.h"
+#include "platform/core/world.h"
 #include "platform/render/graphics.h"
 #include "platform/render/render_system.h"
-#include "platform/core/world.h"
 
 namespace kilat {
 

@@ -4,8 +4,8 @@
 #include <array>
 #include <string>
 
-#include "platform/render/image.h"
 #include "platform/core/math.h"
+#include "platform/render/image.h"
 
 namespace kilat {
 

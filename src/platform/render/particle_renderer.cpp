@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/render/camera.h"
 #include "platform/core/game_object.h"
+#include "platform/render/camera.h"
 
 namespace kilat {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/render/graphics.h"
 #include "platform/core/math.h"
+#include "platform/render/graphics.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite.h"
 

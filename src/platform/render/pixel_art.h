@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/render/image.h"
 #include "platform/core/math.h"
+#include "platform/render/image.h"
 #include "platform/render/sprite.h"
 
 namespace kilat {

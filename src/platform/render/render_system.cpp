@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <tuple>
 
-#include "platform/render/camera.h"
 #include "platform/core/game_object.h"
+#include "platform/core/world.h"
+#include "platform/core/world_pose.h"
+#include "platform/render/camera.h"
 #include "platform/render/graphics.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sorting_layers.h"
 #include "platform/ui/ui_system.h"
-#include "platform/core/world.h"
-#include "platform/core/world_pose.h"
 
 namespace kilat {
 

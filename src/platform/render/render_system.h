@@ -8,8 +8,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/render/image.h"
 #include "platform/core/math.h"
+#include "platform/render/image.h"
 
 namespace kilat {
 

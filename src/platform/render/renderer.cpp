@@ -1,8 +1,8 @@
 #include "platform/render/renderer.h"
 
 #include "platform/core/game_object.h"
-#include "platform/render/render_system.h"
 #include "platform/core/world.h"
+#include "platform/render/render_system.h"
 
 namespace kilat {
 

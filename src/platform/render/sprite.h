@@ -1,7 +1,7 @@
 #pragma once
 // A sprite: a rectangle of an image, its size in world units and its pivot.
-#include "platform/render/image.h"
 #include "platform/core/math.h"
+#include "platform/render/image.h"
 
 namespace kilat {
 

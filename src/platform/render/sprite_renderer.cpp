@@ -4,12 +4,12 @@
 #include <array>
 #include <cmath>
 
-#include "platform/render/camera.h"
 #include "platform/core/game_object.h"
-#include "platform/render/graphics.h"
-#include "platform/render/render_system.h"
 #include "platform/core/world.h"
 #include "platform/core/world_pose.h"
+#include "platform/render/camera.h"
+#include "platform/render/graphics.h"
+#include "platform/render/render_system.h"
 
 namespace kilat {
 

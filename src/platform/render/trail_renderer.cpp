@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/render/camera.h"
 #include "platform/core/game_object.h"
+#include "platform/render/camera.h"
 
 namespace kilat {
 

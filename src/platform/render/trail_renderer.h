@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "platform/render/graphics.h"
 #include "platform/core/math.h"
+#include "platform/render/graphics.h"
 #include "platform/render/renderer.h"
 
 namespace kilat {

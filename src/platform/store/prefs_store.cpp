@@ -20,8 +20,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/store/file_lock.h"
 #include "platform/os/log.h"
+#include "platform/store/file_lock.h"
 #include "platform/store/prefs_file.h"
 
 namespace kilat {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/core/game_object.h"
-#include "platform/ui/ui_system.h"
 #include "platform/core/world.h"
+#include "platform/ui/ui_system.h"
 
 namespace kilat {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/ui/canvas.h"
 #include "platform/backend/font.h"
 #include "platform/render/graphics.h"
+#include "platform/ui/canvas.h"
 
 namespace kilat {
 

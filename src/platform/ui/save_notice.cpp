@@ -1,9 +1,9 @@
 #include "platform/ui/save_notice.h"
 
-#include "platform/ui/canvas.h"
 #include "platform/core/game_object.h"
-#include "platform/store/prefs_store.h"
 #include "platform/core/world.h"
+#include "platform/store/prefs_store.h"
+#include "platform/ui/canvas.h"
 
 namespace kilat {
 

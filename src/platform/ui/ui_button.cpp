@@ -1,11 +1,11 @@
 #include "platform/ui/ui_button.h"
 
-#include "platform/ui/canvas.h"
 #include "platform/core/game_object.h"
+#include "platform/core/world.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_raw_image.h"
 #include "platform/ui/ui_system.h"
-#include "platform/core/world.h"
 
 namespace kilat {
 

@@ -7,13 +7,13 @@
 
 #include "platform/ads/ads.h"
 #include "platform/core/game_object.h"
-#include "platform/render/graphics.h"
+#include "platform/core/world.h"
 #include "platform/input/input.h"
+#include "platform/render/graphics.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_scroll_view.h"
 #include "platform/ui/ui_system.h"
-#include "platform/core/world.h"
 
 namespace kilat {
 namespace {

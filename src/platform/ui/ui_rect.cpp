@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/ui/canvas.h"
 #include "platform/core/game_object.h"
+#include "platform/ui/canvas.h"
 
 namespace kilat {
 

@@ -13,8 +13,8 @@
 // counts as a rect that fills its parent (its transform still applies). The canvas object's rect
 // is the whole output, whatever its transform.
 #include "platform/core/component.h"
-#include "platform/render/graphics.h"
 #include "platform/core/math.h"
+#include "platform/render/graphics.h"
 
 namespace kilat {
 

@@ -4,15 +4,15 @@
 #include <functional>
 
 #include "platform/ads/ads.h"
-#include "platform/ui/canvas.h"
 #include "platform/core/game_object.h"
+#include "platform/core/world.h"
 #include "platform/render/graphics.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_raw_image.h"
 #include "platform/ui/ui_scroll_view.h"
 #include "platform/ui/ui_widget.h"
-#include "platform/core/world.h"
 
 namespace kilat {
 

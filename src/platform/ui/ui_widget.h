@@ -3,8 +3,8 @@
 // UiRect if it has none. Hiding a widget (set_enabled(false)) hides that widget only; the widgets
 // of the objects below it still draw.
 #include "platform/core/component.h"
-#include "platform/render/graphics.h"
 #include "platform/core/math.h"
+#include "platform/render/graphics.h"
 #include "platform/ui/ui_rect.h"
 
 namespace kilat {

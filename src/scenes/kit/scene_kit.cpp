@@ -1,7 +1,7 @@
 #include "scenes/kit/scene_kit.h"
 
-#include "platform/ui/canvas.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"

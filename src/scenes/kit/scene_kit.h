@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "platform/core/game_object.h"
-#include "platform/render/sprite.h"
 #include "platform/core/world.h"
+#include "platform/render/sprite.h"
 
 namespace kilat {
 class UiButton;

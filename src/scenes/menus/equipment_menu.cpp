@@ -10,8 +10,8 @@
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
-#include "scenes/menus/menu_kit.h"
 #include "scenes/menus/good_icons.h"
+#include "scenes/menus/menu_kit.h"
 #include "state/goods.h"
 
 using namespace kilat;

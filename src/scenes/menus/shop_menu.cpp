@@ -14,10 +14,10 @@
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
-#include "scenes/menus/menu_kit.h"
-#include "state/names.h"
 #include "scenes/menus/good_icons.h"
+#include "scenes/menus/menu_kit.h"
 #include "state/goods.h"
+#include "state/names.h"
 
 using namespace kilat;
 

@@ -1,7 +1,7 @@
 #include "scenes/run/run_layers.h"
 
-#include "platform/physics/physics_world.h"
 #include "platform/core/world.h"
+#include "platform/physics/physics_world.h"
 
 using namespace kilat;
 

@@ -7,8 +7,8 @@
 
 #include "platform/ads/banner_ad.h"
 #include "platform/ads/interstitial_ad.h"
-#include "support/log_capture.h"
 #include "platform/ui/test_ui_graphics.h"
+#include "support/log_capture.h"
 
 namespace kilat {
 namespace {

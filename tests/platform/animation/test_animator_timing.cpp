@@ -11,8 +11,8 @@
 
 #include "platform/animation/animation_system.h"
 #include "platform/animation/animator.h"
-#include "platform/render/sprite_renderer.h"
 #include "platform/core/world.h"
+#include "platform/render/sprite_renderer.h"
 #include "support/log_capture.h"
 #include "support/marked_clip.h"
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/animation/ease.h"
-#include "platform/core/script.h"
 #include "platform/animation/tween.h"
 #include "platform/animation/tween_system.h"
+#include "platform/core/script.h"
 #include "support/log_capture.h"
 
 namespace kilat {

@@ -15,8 +15,8 @@
 
 #include "platform/app/app.h"
 #include "platform/app/command_line.h"
-#include "platform/store/prefs_store.h"
 #include "platform/core/world.h"
+#include "platform/store/prefs_store.h"
 #include "support/temp_folder.h"
 
 namespace kilat {

@@ -37,8 +37,12 @@ TEST(AudioMixer, SumsVoicesWithTheirVolumesIntoEveryChannel) {
 // silent meanwhile and the clip sounds from its start once made.
 TEST(AudioMixer, AClipStillBeingMadeWaitsSilentlyAndThenSoundsFromItsStart) {
   Mixer mixer;
-  const ClipPtr clip =
-      make_lazy_clip("later", [] { return std::vector<float>{0.1f, 0.2f, 0.3f}; }, 3);
+  const ClipPtr clip = make_lazy_clip(
+      "later",
+      [] {
+        return std::vector<float>{0.1f, 0.2f, 0.3f};
+      },
+      3);
   mixer.start(0, clip, 1.0f, true);
   EXPECT_EQ(listen(mixer, 4), std::vector<float>(4, 0.0f));
   EXPECT_FALSE(clip->ready()) << "mixing made the clip on the device's thread";

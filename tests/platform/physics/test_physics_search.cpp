@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/physics/physics_layers.h"
 #include "platform/core/random.h"
+#include "platform/physics/physics_layers.h"
 #include "platform/physics/test_physics_support.h"
 
 namespace kilat::testing {

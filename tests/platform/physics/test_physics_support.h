@@ -8,13 +8,13 @@
 #include <utility>
 #include <vector>
 
+#include "platform/core/script.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/circle_collider.h"
 #include "platform/physics/edge_collider.h"
 #include "platform/physics/physics_world.h"
 #include "platform/physics/polygon_collider.h"
 #include "platform/physics/rigid_body.h"
-#include "platform/core/script.h"
 
 namespace kilat::testing {
 

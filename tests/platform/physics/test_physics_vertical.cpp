@@ -4,10 +4,10 @@
 
 #include <vector>
 
+#include "platform/core/world.h"
 #include "platform/physics/circle_collider.h"
 #include "platform/physics/edge_collider.h"
 #include "platform/physics/rigid_body.h"
-#include "platform/core/world.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/render/particle_renderer.h"
-#include "platform/render/trail_renderer.h"
 #include "platform/render/test_render_scene.h"
+#include "platform/render/trail_renderer.h"
 
 namespace kilat {
 namespace {

@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "platform/backend/sdl_graphics.h"
+#include "platform/core/world.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_system.h"
-#include "platform/backend/sdl_graphics.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/core/world.h"
 #include "support/log_capture.h"
 
 namespace kilat::testing {

@@ -2,9 +2,9 @@
 // hidden; never for one that was never seen. Runs headless, inside world.step.
 #include <gtest/gtest.h>
 
+#include "platform/core/script.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_system.h"
-#include "platform/core/script.h"
 #include "platform/render/sprite_renderer.h"
 #include "support/log_capture.h"
 

@@ -1,8 +1,8 @@
 // The F3 overlay's figures over the last second of frames, and its drawing in the corner.
 #include <gtest/gtest.h>
 
-#include "platform/ui/debug_overlay.h"
 #include "platform/backend/sdl_graphics.h"
+#include "platform/ui/debug_overlay.h"
 
 namespace kilat {
 namespace {

@@ -2,8 +2,8 @@
 // the game area at every shape of screen, and nowhere else.
 #include <gtest/gtest.h>
 
-#include "platform/ui/mute_badge.h"
 #include "platform/backend/sdl_graphics.h"
+#include "platform/ui/mute_badge.h"
 
 namespace kilat {
 namespace {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/test_ui_graphics.h"
 #include "platform/ui/ui_raw_image.h"
 #include "platform/ui/ui_text.h"
 #include "support/log_capture.h"
-#include "platform/ui/test_ui_graphics.h"
 
 namespace kilat {
 namespace {

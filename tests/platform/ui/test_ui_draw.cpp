@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform/ui/test_ui_graphics.h"
 #include "platform/ui/ui_raw_image.h"
 #include "platform/ui/ui_text.h"
-#include "platform/ui/test_ui_graphics.h"
 
 namespace kilat {
 namespace {

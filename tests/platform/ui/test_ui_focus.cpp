@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/test_ui_graphics.h"
 #include "platform/ui/ui_scroll_view.h"
 #include "support/log_capture.h"
-#include "platform/ui/test_ui_graphics.h"
 
 namespace kilat {
 namespace {

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/canvas.h"
-#include "platform/render/graphics.h"
+#include "platform/core/world.h"
 #include "platform/input/input.h"
+#include "platform/render/graphics.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/ui_button.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_system.h"
-#include "platform/core/world.h"
 
 namespace kilat::testing {
 

@@ -2,9 +2,9 @@
 // aspect. Pure arithmetic, no rendering.
 #include <gtest/gtest.h>
 
+#include "platform/core/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_image.h"
-#include "platform/core/world.h"
 
 namespace kilat {
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/backend/sdl_graphics.h"
-#include "platform/ui/ui_text.h"
 #include "platform/ui/test_ui_graphics.h"
+#include "platform/ui/ui_text.h"
 
 namespace kilat {
 namespace {
