@@ -12,6 +12,7 @@
 #include "platform/physics/contact.h"
 #include "platform/physics/ground_lift.h"
 #include "platform/physics/rigid_body.h"
+#include "platform/physics/shape_box.h"
 
 namespace kilat {
 
@@ -117,11 +118,38 @@ std::optional<ShapePlacement> placement_in(const GameObject& object, const GameO
     return ShapePlacement{{}, 0, {s.x, s.y}};
   }
   if (object.parent() == nullptr) return std::nullopt;  // no longer below its host
+  if (object.parent() == &host) {
+    // What the step below gives for a host's child, without turning by the host's angle of 0.
+    const Vec3 s = host.lossy_scale();
+    const Vec3 p = object.local_position;
+    return ShapePlacement{Vec2{} + Vec2{p.x * s.x, p.y * s.y},
+                          0.0f + object.local_rotation.z,
+                          {s.x * object.local_scale.x, s.y * object.local_scale.y}};
+  }
   const std::optional<ShapePlacement> up = placement_in(*object.parent(), host);
   if (!up) return std::nullopt;
   return ShapePlacement{up->apply(object.local_position.xy()),
                         up->angle + object.local_rotation.z,
                         {up->scale.x * object.local_scale.x, up->scale.y * object.local_scale.y}};
+}
+
+}  // namespace
+
+namespace {
+
+b2AABB box_of(const b2Fixture& fixture, const b2Transform& xf) {
+  b2AABB box = shape_box(*fixture.GetShape(), xf);
+  for (int child = 1; child < fixture.GetShape()->GetChildCount(); ++child) {
+    b2AABB more;
+    fixture.GetShape()->ComputeAABB(&more, xf, child);
+    box.Combine(more);
+  }
+  return box;
+}
+
+bool near(const b2AABB& a, const b2AABB& b, float reach) {
+  return a.lowerBound.x - reach <= b.upperBound.x && b.lowerBound.x - reach <= a.upperBound.x &&
+         a.lowerBound.y - reach <= b.upperBound.y && b.lowerBound.y - reach <= a.upperBound.y;
 }
 
 }  // namespace
@@ -152,8 +180,10 @@ void PhysicsWorld::step(float step_seconds) {
 
 void PhysicsWorld::sync() {
   const PoseMemo memo(world_);  // Box2D is told of moves here; no object moves
+  ++sync_serial_;
   for (RigidBody* body : bodies_) sync_body(*body, memo);
-  for (Collider* collider : colliders_) sync_collider(*collider);
+  for (Collider* collider : colliders_)
+    if (collider->settled_at_ != sync_serial_) sync_collider(*collider);
   for (RigidBody* body : bodies_)
     if (body->mass_dirty_) {
       apply_mass(*body);
@@ -174,6 +204,7 @@ void PhysicsWorld::mark_changed(RigidBody& body) {
 }
 
 void PhysicsWorld::mark_changed(Collider& collider) {
+  collider.quick_ = false;
   if (collider.changed_) return;
   collider.changed_ = true;
   changed_colliders_.push_back(&collider);
@@ -217,8 +248,23 @@ bool PhysicsWorld::detached(const Collider& collider) {
 void PhysicsWorld::refresh_detached(RigidBody& body) {
   b2Body& b2 = *body.body_;
   bool solid = false;
-  for (const b2Fixture* f = b2.GetFixtureList(); f != nullptr && !solid; f = f->GetNext())
-    solid = !f->IsSensor();
+  b2Transform identity;
+  identity.SetIdentity();
+  float* box = body.local_box_;
+  box[0] = box[1] = box[2] = box[3] = 0;
+  body.local_reach_ = 0;
+  for (const b2Fixture* f = b2.GetFixtureList(); f != nullptr; f = f->GetNext()) {
+    solid = solid || !f->IsSensor();
+    const b2AABB own = box_of(*f, identity);
+    const bool first = f == b2.GetFixtureList();
+    box[0] = first ? own.lowerBound.x : std::min(box[0], own.lowerBound.x);
+    box[1] = first ? own.lowerBound.y : std::min(box[1], own.lowerBound.y);
+    box[2] = first ? own.upperBound.x : std::max(box[2], own.upperBound.x);
+    box[3] = first ? own.upperBound.y : std::max(box[3], own.upperBound.y);
+  }
+  for (const float x : {box[0], box[2]})
+    for (const float y : {box[1], box[3]})
+      body.local_reach_ = std::max(body.local_reach_, std::sqrt(x * x + y * y));
   const bool was_detached = body.detached_;
   body.solid_ = solid;
   body.detached_ = body.type_ != RigidBody::BodyType::Dynamic && (!solid || body.far_);
@@ -228,8 +274,7 @@ void PhysicsWorld::refresh_detached(RigidBody& body) {
     b2.SetTransform({body.pose_position_.x, body.pose_position_.y}, body.pose_angle_);
   if (!was_detached && body.detached_)
     place_detached(body, {b2.GetPosition().x, b2.GetPosition().y}, b2.GetAngle());
-  const bool enable = body.simulated_ && !body.detached_;
-  if (b2.IsEnabled() != enable) b2.SetEnabled(enable);
+  set_enabled(body, body.simulated_ && !body.detached_);
 }
 
 void PhysicsWorld::place_detached(RigidBody& body, Vec2 position, float angle) {
@@ -249,6 +294,17 @@ b2Transform PhysicsWorld::transform_of(b2Body& body) {
   xf.p = {owner->pose_position_.x, owner->pose_position_.y};
   xf.q.s = owner->pose_sin_;
   xf.q.c = owner->pose_cos_;
+  return xf;
+}
+
+b2Transform PhysicsWorld::transform_of(const Collider& collider) {
+  const RigidBody* host = collider.host_;
+  if (host == nullptr) return collider.own_body_->GetTransform();
+  if (!host->detached_) return host->body_->GetTransform();
+  b2Transform xf;
+  xf.p = {host->pose_position_.x, host->pose_position_.y};
+  xf.q.s = host->pose_sin_;
+  xf.q.c = host->pose_cos_;
   return xf;
 }
 
@@ -311,25 +367,22 @@ void PhysicsWorld::gather_members() {
   }
 }
 
-namespace {
-
-b2AABB box_of(b2Fixture& fixture, const b2Transform& xf) {
-  b2AABB box;
-  fixture.GetShape()->ComputeAABB(&box, xf, 0);
-  for (int child = 1; child < fixture.GetShape()->GetChildCount(); ++child) {
-    b2AABB more;
-    fixture.GetShape()->ComputeAABB(&more, xf, child);
-    box.Combine(more);
-  }
-  return box;
+// A box around every fixture of `body` at `xf`, from the box around them in the body's own frame:
+// moved only, where the body has not turned, else a square as wide as their farthest corner.
+// Widened by far more than the rounding of placing them.
+b2AABB PhysicsWorld::bound_of(const RigidBody& body, const b2Transform& xf) {
+  const float slack = 0.01f + 1e-5f * (std::abs(xf.p.x) + std::abs(xf.p.y));
+  const float* box = body.local_box_;
+  const bool turned = xf.q.s != 0 || xf.q.c != 1;
+  b2AABB bound;
+  bound.lowerBound = turned ? b2Vec2(xf.p.x - body.local_reach_, xf.p.y - body.local_reach_)
+                            : b2Vec2(xf.p.x + box[0], xf.p.y + box[1]);
+  bound.upperBound = turned ? b2Vec2(xf.p.x + body.local_reach_, xf.p.y + body.local_reach_)
+                            : b2Vec2(xf.p.x + box[2], xf.p.y + box[3]);
+  bound.lowerBound -= b2Vec2(slack, slack);
+  bound.upperBound += b2Vec2(slack, slack);
+  return bound;
 }
-
-bool near(const b2AABB& a, const b2AABB& b, float reach) {
-  return a.lowerBound.x - reach <= b.upperBound.x && b.lowerBound.x - reach <= a.upperBound.x &&
-         a.lowerBound.y - reach <= b.upperBound.y && b.lowerBound.y - reach <= a.upperBound.y;
-}
-
-}  // namespace
 
 // Solid bodies that are not dynamic meet only dynamic ones in Box2D. Far from all of them (the
 // ground ahead of and behind the hero) they are detached like trigger-only bodies, so that moving
@@ -349,8 +402,13 @@ void PhysicsWorld::detach_far_bodies() {
     const b2Transform xf = transform_of(*body->body_);
     // Attached within kNearReach, detached again only beyond twice that: no flapping.
     const float reach = body->far_ ? kNearReach : 2 * kNearReach;
+    // Its fixtures' boxes lie inside this one: far from it, each of them is far.
+    const b2AABB bound = bound_of(*body, xf);
     bool close = false;
-    for (b2Fixture* f = body->body_->GetFixtureList(); f != nullptr && !close; f = f->GetNext()) {
+    bool maybe = false;
+    for (const b2AABB& other : dynamic_boxes_) maybe = maybe || near(bound, other, reach);
+    for (b2Fixture* f = body->body_->GetFixtureList(); maybe && f != nullptr && !close;
+         f = f->GetNext()) {
       const b2AABB box = box_of(*f, xf);
       for (const b2AABB& other : dynamic_boxes_)
         if (near(box, other, reach)) {
@@ -368,18 +426,26 @@ void PhysicsWorld::sync_body(RigidBody& body, const PoseMemo& memo) {
   GameObject& object = body.object();
   b2Body& b2 = *body.body_;
   const bool simulated = body.enabled() && object.active();
+  const bool was_simulated = body.simulated_;
   body.simulated_ = simulated;
   const bool enable = simulated && !body.detached_;
-  if (b2.IsEnabled() != enable) b2.SetEnabled(enable);
+  set_enabled(body, enable);
+  body.scale_kept_ = false;
   if (!simulated) return;
   const WorldPose& pose = memo.of(object);
-  body.object_scale_ = pose.scale.xy();
+  const Vec2 scale = pose.scale.xy();
+  body.scale_kept_ = was_simulated && scale == body.object_scale_;
+  body.object_scale_ = scale;
   const Vec2 position = pose.position.xy();
   const float angle = pose.rotation.z;
   if (position != body.object_position_ || angle != body.object_angle_) {
     const bool moved_across = position.x != body.object_position_.x;
     const float radians = deg_to_rad(angle);
-    if (body.detached_) place_detached(body, position, radians);
+    if (body.detached_ && radians == body.pose_angle_ &&
+        std::signbit(radians) == std::signbit(body.pose_angle_))
+      body.pose_position_ = position;  // all that place_detached would change
+    else if (body.detached_)
+      place_detached(body, position, radians);
     if (!body.detached_ || body.line_ != nullptr)
       b2.SetTransform({position.x, position.y}, radians);
     ++world_.counts().bodies_moved;
@@ -395,11 +461,42 @@ void PhysicsWorld::sync_body(RigidBody& body, const PoseMemo& memo) {
   if (enable && b2.GetType() == b2_kinematicBody && b2.IsAwake() &&
       b2.GetLinearVelocity().LengthSquared() == 0 && b2.GetAngularVelocity() == 0)
     b2.SetAwake(false);
+  // The colliders on the body's own object take their quick test here, where the body is at
+  // hand, and the walk of every collider passes them by.
+  for (Collider* c = body.hosted_; c != nullptr; c = c->host_next_)
+    if (settled_on_own_body(*c)) c->settled_at_ = sync_serial_;
+}
+
+void PhysicsWorld::set_enabled(RigidBody& body, bool enable) {
+  if (body.enabled_in_box2d_ == enable) return;
+  body.enabled_in_box2d_ = enable;
+  body.body_->SetEnabled(enable);
+}
+
+bool PhysicsWorld::settled_on_own_body(Collider& collider) {
+  const GameObject& object = collider.object();
+  const RigidBody* host = collider.host_;
+  if (host == nullptr || &host->object() != &object || !host->simulated_ ||
+      object.parent() != collider.parent_seen_ || object.layer() != collider.layer_ ||
+      world_.is_gone(collider)) {
+    collider.quick_ = false;
+    return false;
+  }
+  // Passed last time and told of no change since: built for the scale its body still has.
+  if (collider.quick_ && host->scale_kept_) return true;
+  const Vec2 scale = host->object_scale_;
+  const ShapePlacement& at = collider.built_at_;
+  collider.quick_ = !collider.needs_build_ && collider.enabled() && at.origin.x == 0 &&
+                    at.origin.y == 0 && at.angle == 0 && at.scale.x == scale.x &&
+                    at.scale.y == scale.y;
+  if (collider.quick_) set_in_play(collider, !collider.fixtures_.empty());
+  return collider.quick_;
 }
 
 // Most colliders sit on their own simulated body, already built for its scale and on its layer:
 // those need no more than this test, which keeps the full placement below out of the common path.
 void PhysicsWorld::sync_collider(Collider& collider) {
+  if (settled_on_own_body(collider)) return;
   GameObject& object = collider.object();
   if (object.parent() != collider.parent_seen_) {
     collider.parent_seen_ = object.parent();
@@ -410,13 +507,6 @@ void PhysicsWorld::sync_collider(Collider& collider) {
                                       collider.host_->simulated_
                                   ? collider.host_
                                   : nullptr;
-  if (own_host != nullptr && !collider.needs_build_ && collider.enabled() &&
-      object.layer() == collider.layer_ &&
-      collider.built_at_ == ShapePlacement{{}, 0, own_host->object_scale_} &&
-      !world_.is_gone(collider)) {
-    set_in_play(collider, !collider.fixtures_.empty());
-    return;
-  }
   place_collider(collider, own_host);
 }
 
@@ -503,6 +593,7 @@ void PhysicsWorld::drop_fixtures(Collider& collider) {
   }
   collider.fixtures_.clear();
   collider.needs_build_ = true;
+  collider.quick_ = false;
   set_in_play(collider, false);
   layers_changed_ |= layer_bit(collider.layer_);
   parts_current_ &= ~layer_bit(collider.layer_);  // its parts name fixtures that are gone
@@ -614,7 +705,7 @@ void PhysicsWorld::gather_parts() {
     parts.clear();
     for (Collider* collider : members_[static_cast<std::size_t>(layer)]) {
       if (collider == nullptr) continue;  // removed since the last sync
-      const b2Transform xf = transform_of(*collider->fixtures_.front()->GetBody());
+      const b2Transform xf = transform_of(*collider);
       float* at = collider->searched_at_;
       if (at[0] != xf.p.x || at[1] != xf.p.y || at[2] != xf.q.s || at[3] != xf.q.c) {
         layers_changed_ |= layer_bit(layer);
@@ -624,8 +715,7 @@ void PhysicsWorld::gather_parts() {
         at[3] = xf.q.c;
       }
       for (b2Fixture* fixture : collider->fixtures_) {
-        b2AABB box;
-        fixture->GetShape()->ComputeAABB(&box, xf, 0);
+        const b2AABB box = shape_box(*fixture->GetShape(), xf);
         parts.push_back({box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y,
                          collider, fixture});
       }
@@ -807,8 +897,7 @@ void PhysicsWorld::gather_detached(std::uint32_t mask, const b2AABB& area,
     for (Collider* collider : members_[at]) {
       if (collider == nullptr || !detached(*collider) || !queryable(*collider)) continue;
       for (b2Fixture* fixture : collider->fixtures_) {
-        b2AABB box;
-        fixture->GetShape()->ComputeAABB(&box, transform_of(*fixture->GetBody()), 0);
+        const b2AABB box = shape_box(*fixture->GetShape(), transform_of(*fixture->GetBody()));
         if (meets(box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y))
           out.push_back({collider, fixture, box.lowerBound.x, box.lowerBound.y, box.upperBound.x,
                          box.upperBound.y});

@@ -127,6 +127,11 @@ class PhysicsWorld {
   void sync_changed();
   void sync_body(RigidBody& body, const PoseMemo& memo);
   void sync_collider(Collider& collider);
+  /// The quick test of a collider on its simulated body's own object, built for its scale and on
+  /// its layer: true when it needs nothing more this sync.
+  bool settled_on_own_body(Collider& collider);
+  /// Enables or disables the body in Box2D, which is told only of a change.
+  static void set_enabled(RigidBody& body, bool enable);
   void place_collider(Collider& collider, RigidBody* own_host);
   void rebuild(Collider& collider, b2Body& body, const ShapePlacement& at);
   void drop_fixtures(Collider& collider);
@@ -140,12 +145,15 @@ class PhysicsWorld {
   void test_parts(const Part& p, const Part& q, int layers);
   void refresh_detached(RigidBody& body);
   void detach_far_bodies();
+  [[nodiscard]] static b2AABB bound_of(const RigidBody& body, const b2Transform& xf);
   void sort_bodies_by_kind();
   /// A detached body may drift by a velocity set on it: write_back must look at it.
   void velocity_set(RigidBody& body);
   static void place_detached(RigidBody& body, Vec2 position, float angle);
   /// A body's transform: Box2D's, or the pose kept for it while detached.
   [[nodiscard]] static b2Transform transform_of(b2Body& body);
+  /// The transform of the body that carries a collider in play, without asking its fixtures.
+  [[nodiscard]] static b2Transform transform_of(const Collider& collider);
   void integrate_detached(RigidBody& body, float step_seconds);
   void gather_members();
   void set_in_play(Collider& collider, bool in_play);
@@ -178,6 +186,7 @@ class PhysicsWorld {
   std::vector<b2AABB> dynamic_boxes_;  // the dynamic bodies' shapes as of this step's sync
   std::vector<Collider*> colliders_;
   std::uint32_t next_id_ = 1;
+  std::uint64_t sync_serial_ = 0;  // counts the steps' syncs
   // Added or changed since the last step's sync, which queries bring in alone.
   std::vector<RigidBody*> changed_bodies_;
   std::vector<Collider*> changed_colliders_;
