@@ -12,7 +12,6 @@
 #include "platform/physics/contact.h"
 #include "platform/physics/ground_lift.h"
 #include "platform/physics/rigid_body.h"
-#include "platform/physics/shape_box.h"
 
 namespace kilat {
 
@@ -138,7 +137,8 @@ std::optional<ShapePlacement> placement_in(const GameObject& object, const GameO
 namespace {
 
 b2AABB box_of(const b2Fixture& fixture, const b2Transform& xf) {
-  b2AABB box = shape_box(*fixture.GetShape(), xf);
+  b2AABB box;
+  fixture.GetShape()->ComputeAABB(&box, xf, 0);
   for (int child = 1; child < fixture.GetShape()->GetChildCount(); ++child) {
     b2AABB more;
     fixture.GetShape()->ComputeAABB(&more, xf, child);
@@ -424,12 +424,11 @@ void PhysicsWorld::detach_far_bodies() {
 
 void PhysicsWorld::sync_body(RigidBody& body, const PoseMemo& memo) {
   GameObject& object = body.object();
-  b2Body& b2 = *body.body_;
   const bool simulated = body.enabled() && object.active();
   const bool was_simulated = body.simulated_;
   body.simulated_ = simulated;
   const bool enable = simulated && !body.detached_;
-  set_enabled(body, enable);
+  if (body.enabled_in_box2d_ != enable) set_enabled(body, enable);
   body.scale_kept_ = false;
   if (!simulated) return;
   const WorldPose& pose = memo.of(object);
@@ -439,32 +438,39 @@ void PhysicsWorld::sync_body(RigidBody& body, const PoseMemo& memo) {
   const Vec2 position = pose.position.xy();
   const float angle = pose.rotation.z;
   if (position != body.object_position_ || angle != body.object_angle_) {
-    const bool moved_across = position.x != body.object_position_.x;
     const float radians = deg_to_rad(angle);
-    if (body.detached_ && radians == body.pose_angle_ &&
-        std::signbit(radians) == std::signbit(body.pose_angle_))
-      body.pose_position_ = position;  // all that place_detached would change
-    else if (body.detached_)
-      place_detached(body, position, radians);
     if (!body.detached_ || body.line_ != nullptr)
-      b2.SetTransform({position.x, position.y}, radians);
+      move_in_box2d(body, position, radians, position.x != body.object_position_.x);
+    else if (radians == body.pose_angle_ && std::signbit(radians) == std::signbit(body.pose_angle_))
+      body.pose_position_ = position;  // all that place_detached would change
+    else
+      place_detached(body, position, radians);
     ++world_.counts().bodies_moved;
-    if (moved_across && body.line_ != nullptr) hold_on_line(body);
     body.object_position_ = position;
     body.object_angle_ = angle;
     body.body_position_ = position;
     body.body_angle_ = radians;
   }
-  // Box2D solves an island for every awake kinematic body, even a still one moved only by its
-  // transform; asleep it costs nothing. Contacts with awake dynamic bodies and our own trigger
-  // test do not depend on it, and set_velocity wakes it.
-  if (enable && b2.GetType() == b2_kinematicBody && b2.IsAwake() &&
-      b2.GetLinearVelocity().LengthSquared() == 0 && b2.GetAngularVelocity() == 0)
-    b2.SetAwake(false);
+  if (enable) rest_if_still(*body.body_);
   // The colliders on the body's own object take their quick test here, where the body is at
   // hand, and the walk of every collider passes them by.
   for (Collider* c = body.hosted_; c != nullptr; c = c->host_next_)
     if (settled_on_own_body(*c)) c->settled_at_ = sync_serial_;
+}
+
+void PhysicsWorld::move_in_box2d(RigidBody& body, Vec2 position, float radians, bool moved_across) {
+  if (body.detached_) place_detached(body, position, radians);
+  body.body_->SetTransform({position.x, position.y}, radians);
+  if (moved_across && body.line_ != nullptr) hold_on_line(body);
+}
+
+// Box2D solves an island for every awake kinematic body, even a still one moved only by its
+// transform; asleep it costs nothing. Contacts with awake dynamic bodies and our own trigger
+// test do not depend on it, and set_velocity wakes it.
+void PhysicsWorld::rest_if_still(b2Body& b2) {
+  if (b2.GetType() == b2_kinematicBody && b2.IsAwake() &&
+      b2.GetLinearVelocity().LengthSquared() == 0 && b2.GetAngularVelocity() == 0)
+    b2.SetAwake(false);
 }
 
 void PhysicsWorld::set_enabled(RigidBody& body, bool enable) {
@@ -715,7 +721,8 @@ void PhysicsWorld::gather_parts() {
         at[3] = xf.q.c;
       }
       for (b2Fixture* fixture : collider->fixtures_) {
-        const b2AABB box = shape_box(*fixture->GetShape(), xf);
+        b2AABB box;
+        fixture->GetShape()->ComputeAABB(&box, xf, 0);
         parts.push_back({box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y,
                          collider, fixture});
       }
@@ -897,7 +904,8 @@ void PhysicsWorld::gather_detached(std::uint32_t mask, const b2AABB& area,
     for (Collider* collider : members_[at]) {
       if (collider == nullptr || !detached(*collider) || !queryable(*collider)) continue;
       for (b2Fixture* fixture : collider->fixtures_) {
-        const b2AABB box = shape_box(*fixture->GetShape(), transform_of(*fixture->GetBody()));
+        b2AABB box;
+        fixture->GetShape()->ComputeAABB(&box, transform_of(*fixture->GetBody()), 0);
         if (meets(box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y))
           out.push_back({collider, fixture, box.lowerBound.x, box.lowerBound.y, box.upperBound.x,
                          box.upperBound.y});

@@ -126,6 +126,9 @@ class PhysicsWorld {
   void sync();
   void sync_changed();
   void sync_body(RigidBody& body, const PoseMemo& memo);
+  /// Places a body that Box2D holds, or a detached one on its vertical line, where its object is.
+  void move_in_box2d(RigidBody& body, Vec2 position, float radians, bool moved_across);
+  static void rest_if_still(b2Body& b2);
   void sync_collider(Collider& collider);
   /// The quick test of a collider on its simulated body's own object, built for its scale and on
   /// its layer: true when it needs nothing more this sync.
