@@ -51,6 +51,7 @@ void GameObject::set_active(bool active) {
 }
 
 Vec3 GameObject::position_below_parent() const {
+  if (Vec3 origin; plain_origin(*parent_, origin)) return origin + local_position;
   return point_in(world_pose(*parent_), local_position);
 }
 
@@ -85,6 +86,11 @@ Vec3 GameObject::move_toward(Vec3 target, float distance) {
   if (parent_ == nullptr) {
     local_position = local_position + (target - local_position).normalized() * distance;
     return local_position;
+  }
+  if (Vec3 origin; plain_origin(*parent_, origin)) {  // souls and bats on their chunks
+    const Vec3 at = origin + local_position;
+    local_position = at + (target - at).normalized() * distance - origin;
+    return origin + local_position;
   }
   const WorldPose up = world_pose(*parent_);
   const Vec3 at = point_in(up, local_position);

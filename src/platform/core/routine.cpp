@@ -114,7 +114,7 @@ void RoutineScheduler::schedule(co::coroutine_handle<> handle, Script& owner, do
     enqueue(entry);
 }
 
-void RoutineScheduler::enqueue(const Entry& entry) {
+inline void RoutineScheduler::enqueue(const Entry& entry) {
   if (queue_.empty() || entry.wake >= queue_.back().wake) {
     queue_.push_back(entry);  // its sequence is the highest yet, so it sorts last
     return;
@@ -123,14 +123,13 @@ void RoutineScheduler::enqueue(const Entry& entry) {
   std::push_heap(heap_.begin(), heap_.end(), Later{});
 }
 
-const RoutineScheduler::Entry* RoutineScheduler::earliest(bool& from_queue) const {
-  const Entry* queued = queue_.empty() ? nullptr : &queue_.front();
-  const Entry* heaped = heap_.empty() ? nullptr : &heap_.front();
-  from_queue = heaped == nullptr || (queued != nullptr && Later{}(*heaped, *queued));
-  return from_queue ? queued : heaped;
+inline const RoutineScheduler::Entry* RoutineScheduler::earliest(bool& from_queue) const {
+  from_queue = heap_.empty() || (!queue_.empty() && Later{}(heap_.front(), queue_.front()));
+  if (from_queue) return queue_.empty() ? nullptr : &queue_.front();
+  return &heap_.front();
 }
 
-void RoutineScheduler::pop(bool from_queue) {
+inline void RoutineScheduler::pop(bool from_queue) {
   if (!from_queue) {
     std::pop_heap(heap_.begin(), heap_.end(), Later{});
     heap_.pop_back();
@@ -139,7 +138,7 @@ void RoutineScheduler::pop(bool from_queue) {
   queue_.pop_front();
 }
 
-void RoutineScheduler::free_slot(std::uint32_t index) {
+inline void RoutineScheduler::free_slot(std::uint32_t index) {
   Slot& slot = slots_[index];
   slot.owner = nullptr;
   slot.sequence = Slot::kFree;
