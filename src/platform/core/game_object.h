@@ -125,8 +125,10 @@ class GameObject {
   /// The first component of type T; LookupError when there is none.
   template <class T>
   T* get() const {
-    if (T* found = try_get<T>()) return found;
-    throw_missing_component(typeid(T));
+    // Inline only the answer kept for the type asked last; the rest stays out of every caller.
+    if (last_lookup_.first == &detail::kTypeKey<T> && last_lookup_.second != nullptr)
+      return static_cast<T*>(last_lookup_.second);
+    return found_or_thrown<T>();
   }
   /// The first component of type T that is not marked for removal, or nullptr. Remembered per
   /// type until a component is added or removed, so that repeated lookups cast nothing.
@@ -185,8 +187,16 @@ class GameObject {
     last_lookup_ = {};
   }
   [[noreturn]] void throw_missing_component(const std::type_info& type) const;
+  // Kept out of line, so that get() stays small enough to inline into every script.
+  template <class T>
+  [[gnu::noinline]] T* found_or_thrown() const {
+    if (T* found = try_get<T>()) return found;
+    throw_missing_component(typeid(T));
+  }
   bool refresh_active() const;
   [[nodiscard]] Vec3 position_below_parent() const;
+  // move_toward below a parent chain that turns or scales.
+  Vec3 move_toward_turned(Vec3 target, float distance);
 
   World* world_;
   const std::uint64_t* activity_epoch_;  // the world's, bumped whenever activity may change
