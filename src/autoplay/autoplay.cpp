@@ -76,6 +76,27 @@ bool canvas_shown(World& world, KeptFind& canvas_object) {
   return canvas != nullptr && canvas->shown();
 }
 
+// The bears and bats, and the parts of them that hurt, where they are now. They all live in
+// the level's chunks, which only scroll: each chunk's place is worked out once.
+template <class Look>
+void for_each_enemy(const GameObject* level, Look&& look) {
+  if (level == nullptr) return;
+  for (const GameObject* chunk : level->children()) {
+    if (!chunk->active()) continue;
+    const WorldPose at = world_pose(*chunk);
+    for (const GameObject* child : chunk->children()) {
+      if (!child->active()) continue;
+      const bool enemy = child->tag() == tags::kEnemy;
+      if (enemy) look(point_in(at, child->local_position));
+      for (const GameObject* part : child->children()) {
+        if (part->tag() != tags::kEnemy || !part->active()) continue;
+        const WorldPose own{child->local_position, child->local_rotation, child->local_scale};
+        look(point_in(at, point_in(own, part->local_position)));
+      }
+    }
+  }
+}
+
 bool sprite_shown(const GameObject* object) {
   const auto* sprite = object ? object->try_get<SpriteRenderer>() : nullptr;
   return sprite != nullptr && sprite->enabled() && object->active();
@@ -93,7 +114,8 @@ void Autoplay::step(World& world, int width, int height) {
     pointer_down_ = false;
   }
   // A new scene, or the same one loaded again (a new run): a fresh look, the same figures.
-  const Obj hero = world.find(objects::kHero);
+  GameObject* hero_found = hero_object_.try_get(world);
+  const Obj hero = hero_found != nullptr ? Obj(*hero_found) : Obj();
   if (world.scene_name() != scene_ || hero != hero_) {
     if (holding_shuriken_) input.queue_key(Key::J, false);
     if (holding_sword_) input.queue_key(Key::K, false);
@@ -193,9 +215,9 @@ void Autoplay::watch_the_scroll(World& world) {
 
 void Autoplay::move(World& world, Vec3 hero, float vy) {
   Input& input = world.input();
-  const float look_from = hero.y + 2;
+  const GameObject* level = level_.try_get(world);
   // From behind the feet to the end of the longest look ahead on the ground.
-  ground_.look(world, hero.x - kFeetFront, hero.x + kFeetFront + kHoleLook, look_from);
+  ground_.look(level, hero.x - kFeetFront, hero.x + kFeetFront + kHoleLook);
   const std::optional<float> below = ground_.top(hero.x);
   const float gap = below ? hero.y - *below : 1e9f;
   if (below && std::abs(vy) < 0.05f) standing_gap_ = std::min(standing_gap_, std::max(gap, 0.0f));
@@ -230,7 +252,7 @@ void Autoplay::move(World& world, Vec3 hero, float vy) {
     const float fall = (vy + std::sqrt(vy * vy + 2 * kGravity * height)) / kGravity;
     const float reach = kFeetFront + scroll_speed_ * fall + 0.3f;
     if (reach > kHoleLook + 2 * kFeetFront)
-      ground_.look(world, hero.x - kFeetFront, hero.x - kFeetFront + reach, look_from);
+      ground_.look(level, hero.x - kFeetFront, hero.x - kFeetFront + reach);
     const std::optional<Hole> hole = ground_.hole_ahead(hero.x - kFeetFront, floor, reach);
     if (hole || double_planned_) {
       press(input, Key::Space);
@@ -245,22 +267,19 @@ void Autoplay::fight(World& world, GameObject& hero_object, Vec3 hero, float vy)
   bool enemy_in_line = false;
   bool enemy_close = false;
   int ahead = 0;
-  {
-    // Looking moves nothing: the chunks that the enemies stand on are placed once.
-    const PoseMemo memo(world);
-    world.find_all_with_tag(tags::kEnemy, enemies_);
-    for (const Obj& enemy : enemies_) {
-      const Vec3 e = enemy->position();
-      const float dx = e.x - hero.x;
-      const float dy = e.y - hero.y;
-      if (dx < -0.5f || dx > 10) continue;
-      if (dx < kCrowdRange) ++ahead;
-      if (std::abs(dy) < 0.9f && dx > 0.8f) enemy_in_line = true;
-      if (dx < 2.0f && std::abs(dy) < 1.3f) enemy_close = true;
-      // What the blade has not stopped by now is jumped over.
-      if (dx > 0.2f && dx < 1.6f && dy > -0.6f && dy < 1.0f) dodge_now_ = true;
-    }
-  }
+  auto look_at = [&](Vec3 e) {
+    const float dx = e.x - hero.x;
+    const float dy = e.y - hero.y;
+    if (dx < -0.5f || dx > 10) return;
+    if (dx < kCrowdRange) ++ahead;
+    if (std::abs(dy) < 0.9f && dx > 0.8f) enemy_in_line = true;
+    if (dx < 2.0f && std::abs(dy) < 1.3f) enemy_close = true;
+    // What the blade has not stopped by now is jumped over.
+    if (dx > 0.2f && dx < 1.6f && dy > -0.6f && dy < 1.0f) dodge_now_ = true;
+  };
+  for_each_enemy(level_.try_get(world), look_at);
+  if (GameObject* boss = boss_.try_get(world); boss != nullptr && boss->tag() == tags::kEnemy)
+    look_at(boss->position());
   watch_the_ball(world, hero);
   const bool boss_here = boss_.try_get(world) != nullptr;
   const auto* sprite = hero_object.try_get<SpriteRenderer>();

@@ -89,7 +89,6 @@ class Autoplay {
   float scroll_speed_ = 3;  // units per second
   bool double_used_ = false;
   GroundView ground_;
-  std::vector<kilat::Obj> enemies_;  // the enemies looked at this frame, capacity kept
   long next_throw_ = 0;
   long next_slash_ = 0;
   bool holding_shuriken_ = false;
