@@ -51,6 +51,7 @@ void GameObject::set_active(bool active) {
 }
 
 Vec3 GameObject::position_below_parent() const {
+  if (Vec3 origin; plain_origin(*parent_, origin)) return origin + local_position;
   return point_in(world_pose(*parent_), local_position);
 }
 
@@ -82,10 +83,17 @@ Vec3 GameObject::lossy_scale() const {
 }
 
 Vec3 GameObject::move_toward(Vec3 target, float distance) {
-  if (parent_ == nullptr) {
-    local_position = local_position + (target - local_position).normalized() * distance;
-    return local_position;
-  }
+  Vec3 origin;  // of the parent, where it is plain
+  if (parent_ != nullptr && !plain_origin(*parent_, origin))
+    return move_toward_turned(target, distance);
+  // Souls and bats on their chunks, every frame: sums alone, as the general rule gives them.
+  const Vec3 at = parent_ == nullptr ? local_position : origin + local_position;
+  const Vec3 moved = at + (target - at).normalized() * distance;
+  local_position = parent_ == nullptr ? moved : moved - origin;
+  return parent_ == nullptr ? local_position : origin + local_position;
+}
+
+Vec3 GameObject::move_toward_turned(Vec3 target, float distance) {
   const WorldPose up = world_pose(*parent_);
   const Vec3 at = point_in(up, local_position);
   local_position = point_from(up, at + (target - at).normalized() * distance);

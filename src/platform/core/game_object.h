@@ -125,26 +125,30 @@ class GameObject {
   /// The first component of type T; LookupError when there is none.
   template <class T>
   T* get() const {
-    if (T* found = try_get<T>()) return found;
-    throw_missing_component(typeid(T));
+    // Inline only the answer kept for the type asked last; the rest stays out of every caller.
+    if (last_lookup_.first == &detail::kTypeKey<T> && last_lookup_.second != nullptr)
+      return static_cast<T*>(last_lookup_.second);
+    return found_or_thrown<T>();
   }
   /// The first component of type T that is not marked for removal, or nullptr. Remembered per
   /// type until a component is added or removed, so that repeated lookups cast nothing.
   template <class T>
   T* try_get() const {
     const void* key = &detail::kTypeKey<T>;
-    // A hit moves to the front: a hundred bats asking the hero for one type in a row find it
-    // first.
-    for (std::size_t i = 0; i < lookups_.size(); ++i)
-      if (lookups_[i].first == key) {
-        if (i != 0) std::swap(lookups_[i], lookups_[0]);
-        return static_cast<T*>(lookups_[0].second);
+    // The last type asked is tested first: a hundred bats asking the hero for one type in a row
+    // find it there.
+    if (last_lookup_.first == key) return static_cast<T*>(last_lookup_.second);
+    for (const auto& lookup : lookups_)
+      if (lookup.first == key) {
+        last_lookup_ = lookup;
+        return static_cast<T*>(lookup.second);
       }
     T* found = nullptr;
     for (const auto& c : components_)
       if (!c->removal_pending_)
         if ((found = dynamic_cast<T*>(c.get())) != nullptr) break;
     lookups_.emplace_back(key, found);
+    last_lookup_ = lookups_.back();
     return found;
   }
   /// Every component of type T, in the order they were added.
@@ -178,10 +182,21 @@ class GameObject {
   void attach(std::unique_ptr<Component> component);
   void add_script(Script& script);
   void remove_script(const Component& component);
-  void forget_lookups() const { lookups_.clear(); }
+  void forget_lookups() const {
+    lookups_.clear();
+    last_lookup_ = {};
+  }
   [[noreturn]] void throw_missing_component(const std::type_info& type) const;
+  // Kept out of line, so that get() stays small enough to inline into every script.
+  template <class T>
+  [[gnu::noinline]] T* found_or_thrown() const {
+    if (T* found = try_get<T>()) return found;
+    throw_missing_component(typeid(T));
+  }
   bool refresh_active() const;
   [[nodiscard]] Vec3 position_below_parent() const;
+  // move_toward below a parent chain that turns or scales.
+  Vec3 move_toward_turned(Vec3 target, float distance);
 
   World* world_;
   const std::uint64_t* activity_epoch_;  // the world's, bumped whenever activity may change
@@ -202,6 +217,7 @@ class GameObject {
   std::vector<Script*> scripts_;
   std::uint8_t handlers_ = 0;                                   // of all its scripts
   mutable std::vector<std::pair<const void*, void*>> lookups_;  // type key, try_get's answer
+  mutable std::pair<const void*, void*> last_lookup_{};         // the last of them asked
   // The world pose kept while a PoseMemo is open, valid for the epoch it was found in.
   mutable std::uint64_t pose_epoch_ = 0;
   mutable WorldPose pose_memo_;

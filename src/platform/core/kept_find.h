@@ -21,7 +21,7 @@ class KeptFind {
   }
   /// The same, or nullptr when there is none (asked of the world again next time).
   GameObject* try_get(World& world) {
-    GameObject* kept = kept_.get();
+    GameObject* kept = world.live(kept_);  // kept_ came from this same world
     if (kept == nullptr || !kept->active()) {
       kept_ = world.find(name_);
       kept = kept_.get();

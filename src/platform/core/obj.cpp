@@ -13,8 +13,7 @@ Obj::Obj(GameObject* object) {
 }
 
 GameObject* Obj::get() const noexcept {
-  if (world_ == nullptr || generation_ == 0) return nullptr;
-  return world_->resolve(index_, generation_);
+  return world_ == nullptr ? nullptr : world_->live(*this);
 }
 
 GameObject* Obj::operator->() const {

@@ -15,7 +15,7 @@ class RingQueue {
   [[nodiscard]] const T& back() const { return ring_[(head_ + count_ - 1) & mask_]; }
 
   void push_back(const T& value) {
-    if (count_ == ring_.size()) grow();
+    if (count_ == capacity_) grow();
     ring_[(head_ + count_) & mask_] = value;
     ++count_;
   }
@@ -34,13 +34,15 @@ class RingQueue {
     for (std::size_t i = 0; i < count_; ++i) bigger[i] = ring_[(head_ + i) & mask_];
     ring_.swap(bigger);
     head_ = 0;
-    mask_ = ring_.size() - 1;
+    capacity_ = ring_.size();
+    mask_ = capacity_ - 1;
   }
 
   std::vector<T> ring_;
   std::size_t head_ = 0;
   std::size_t count_ = 0;
   std::size_t mask_ = 0;
+  std::size_t capacity_ = 0;  // the ring's size, kept apart for the push's test
 };
 
 }  // namespace kilat

@@ -11,60 +11,22 @@
 namespace kilat {
 namespace {
 
-// Routine frames in size classes of 64 bytes; larger frames go to the general heap. Blocks are
-// carved from 64 KiB chunks and recycled through free lists, so a routine per frame per pickup
-// never reaches malloc once the pool is warm. The pool is constant-initialised and never torn
-// down (a world destroyed late at exit may still return frames); the first block of each chunk
-// links the chunks, so everything stays reachable to the end.
-constexpr std::size_t kGranule = 64;
-constexpr std::size_t kClasses = 32;  // up to 2 KiB
-constexpr std::size_t kChunkBytes = std::size_t{64} * 1024;
-
-struct FreeBlock {
-  FreeBlock* next;
-};
-
-struct FramePool {
-  std::array<FreeBlock*, kClasses> free{};
-  FreeBlock* chunks = nullptr;
-  void refill(std::size_t cls) {
-    const std::size_t block = (cls + 1) * kGranule;
-    auto* bytes = static_cast<unsigned char*>(::operator new(kChunkBytes));
-    auto* head = reinterpret_cast<FreeBlock*>(bytes);
-    head->next = chunks;
-    chunks = head;
-    for (std::size_t off = kGranule; off + block <= kChunkBytes; off += block) {
-      auto* b = reinterpret_cast<FreeBlock*>(bytes + off);
-      b->next = free[cls];
-      free[cls] = b;
-    }
-  }
-};
-
-constinit FramePool pool;
-
 constexpr double kWakeSlack = 1e-6;  // sums of frame times must not miss a wake by rounding
 
 }  // namespace
 
-void* routine_frame_alloc(std::size_t size) {
-  const std::size_t cls = (size + kGranule - 1) / kGranule - 1;
-  if (size == 0 || cls >= kClasses) return ::operator new(size);
-  if (pool.free[cls] == nullptr) pool.refill(cls);
-  FreeBlock* b = pool.free[cls];
-  pool.free[cls] = b->next;
-  return b;
-}
-
-void routine_frame_free(void* frame, std::size_t size) {
-  const std::size_t cls = (size + kGranule - 1) / kGranule - 1;
-  if (size == 0 || cls >= kClasses) {
-    ::operator delete(frame);
-    return;
+void detail::FramePool::refill(std::size_t cls) {
+  constexpr std::size_t kChunkBytes = std::size_t{64} * 1024;
+  const std::size_t block = (cls + 1) * kGranule;
+  auto* bytes = static_cast<unsigned char*>(::operator new(kChunkBytes));
+  auto* head = reinterpret_cast<FreeBlock*>(bytes);
+  head->next = chunks;
+  chunks = head;
+  for (std::size_t off = kGranule; off + block <= kChunkBytes; off += block) {
+    auto* b = reinterpret_cast<FreeBlock*>(bytes + off);
+    b->next = free[cls];
+    free[cls] = b;
   }
-  auto* b = static_cast<FreeBlock*>(frame);
-  b->next = pool.free[cls];
-  pool.free[cls] = b;
 }
 
 void Routine::promise_type::unhandled_exception() {
@@ -114,7 +76,7 @@ void RoutineScheduler::schedule(co::coroutine_handle<> handle, Script& owner, do
     enqueue(entry);
 }
 
-void RoutineScheduler::enqueue(const Entry& entry) {
+inline void RoutineScheduler::enqueue(const Entry& entry) {
   if (queue_.empty() || entry.wake >= queue_.back().wake) {
     queue_.push_back(entry);  // its sequence is the highest yet, so it sorts last
     return;
@@ -123,14 +85,13 @@ void RoutineScheduler::enqueue(const Entry& entry) {
   std::push_heap(heap_.begin(), heap_.end(), Later{});
 }
 
-const RoutineScheduler::Entry* RoutineScheduler::earliest(bool& from_queue) const {
-  const Entry* queued = queue_.empty() ? nullptr : &queue_.front();
-  const Entry* heaped = heap_.empty() ? nullptr : &heap_.front();
-  from_queue = heaped == nullptr || (queued != nullptr && Later{}(*heaped, *queued));
-  return from_queue ? queued : heaped;
+inline const RoutineScheduler::Entry* RoutineScheduler::earliest(bool& from_queue) const {
+  from_queue = heap_.empty() || (!queue_.empty() && Later{}(heap_.front(), queue_.front()));
+  if (from_queue) return queue_.empty() ? nullptr : &queue_.front();
+  return &heap_.front();
 }
 
-void RoutineScheduler::pop(bool from_queue) {
+inline void RoutineScheduler::pop(bool from_queue) {
   if (!from_queue) {
     std::pop_heap(heap_.begin(), heap_.end(), Later{});
     heap_.pop_back();
@@ -139,7 +100,7 @@ void RoutineScheduler::pop(bool from_queue) {
   queue_.pop_front();
 }
 
-void RoutineScheduler::free_slot(std::uint32_t index) {
+inline void RoutineScheduler::free_slot(std::uint32_t index) {
   Slot& slot = slots_[index];
   slot.owner = nullptr;
   slot.sequence = Slot::kFree;

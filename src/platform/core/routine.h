@@ -4,8 +4,10 @@
 // time. A routine ends with its script: when the script is removed or its object destroyed, its
 // waiting routines are ended at once and never resume. Waiting costs nothing per frame: only
 // routines that are due are looked at, and coroutine frames come from a free-list pool.
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <vector>
 
 #include "platform/core/coroutine.h"
@@ -16,9 +18,49 @@ namespace kilat {
 class Script;
 class World;
 
+namespace detail {
+// Routine frames in size classes of 64 bytes; larger frames go to the general heap. Blocks are
+// carved from 64 KiB chunks and recycled through free lists, so a routine per frame per pickup
+// never reaches malloc once the pool is warm. The pool is constant-initialised and never torn
+// down (a world destroyed late at exit may still return frames); the first block of each chunk
+// links the chunks, so everything stays reachable to the end. Inline: each routine's start and end
+// pass here, with the frame's size known where it is called.
+struct FreeBlock {
+  FreeBlock* next;
+};
+struct FramePool {
+  static constexpr std::size_t kGranule = 64;
+  static constexpr std::size_t kClasses = 32;  // up to 2 KiB
+  std::array<FreeBlock*, kClasses> free{};
+  FreeBlock* chunks = nullptr;
+  void refill(std::size_t cls);
+};
+inline constinit FramePool frame_pool;
+}  // namespace detail
+
 /// The frame allocator behind routines: size classes with free lists, single-threaded.
-void* routine_frame_alloc(std::size_t size);
-void routine_frame_free(void* frame, std::size_t size);
+inline void* routine_frame_alloc(std::size_t size) {
+  using detail::FramePool;
+  const std::size_t cls = (size + FramePool::kGranule - 1) / FramePool::kGranule - 1;
+  if (size == 0 || cls >= FramePool::kClasses) return ::operator new(size);
+  detail::FramePool& pool = detail::frame_pool;
+  if (pool.free[cls] == nullptr) pool.refill(cls);
+  detail::FreeBlock* b = pool.free[cls];
+  pool.free[cls] = b->next;
+  return b;
+}
+
+inline void routine_frame_free(void* frame, std::size_t size) {
+  using detail::FramePool;
+  const std::size_t cls = (size + FramePool::kGranule - 1) / FramePool::kGranule - 1;
+  if (size == 0 || cls >= FramePool::kClasses) {
+    ::operator delete(frame);
+    return;
+  }
+  auto* b = static_cast<detail::FreeBlock*>(frame);
+  b->next = detail::frame_pool.free[cls];
+  detail::frame_pool.free[cls] = b;
+}
 
 /// The return type of a timed routine. The value may be dropped: the routine runs on its own.
 class Routine {

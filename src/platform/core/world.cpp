@@ -204,12 +204,6 @@ Obj World::main_camera() {
   return Obj::missing(*this, intern_missing("main camera"));
 }
 
-GameObject* World::resolve(std::uint32_t index, std::uint32_t generation) const {
-  if (index >= slots_.size()) return nullptr;
-  const Slot& slot = slots_[index];
-  return slot.generation == generation ? slot.object.get() : nullptr;
-}
-
 const std::string& World::missing_name(std::uint32_t name_id) const {
   static const std::string kUnnamed = "(unset)";
   return name_id < missing_names_.size() ? missing_names_[name_id] : kUnnamed;

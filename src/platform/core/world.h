@@ -156,7 +156,16 @@ class World {
   void log_failure(const Component& target, std::string_view what, const LookupError& error);
 
   // --- used by the engine's own parts ---
-  [[nodiscard]] GameObject* resolve(std::uint32_t index, std::uint32_t generation) const;
+  /// What handle.get() answers for a handle of this world or an empty one, inlined for the
+  /// lookups that scripts make every frame.
+  [[nodiscard]] GameObject* live(const Obj& handle) const {
+    return handle.generation_ == 0 ? nullptr : resolve(handle.index_, handle.generation_);
+  }
+  [[nodiscard]] GameObject* resolve(std::uint32_t index, std::uint32_t generation) const {
+    if (index >= slots_.size()) return nullptr;
+    const Slot& slot = slots_[index];
+    return slot.generation == generation ? slot.object.get() : nullptr;
+  }
   [[nodiscard]] const std::string& missing_name(std::uint32_t name_id) const;
   /// Delivers "stops being visible to any camera" to the object's scripts.
   void notify_invisible(GameObject& object);

@@ -1,5 +1,8 @@
 #include "platform/core/world_pose.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 
@@ -27,6 +30,34 @@ WorldPose walked(const GameObject& o) {
 }
 
 }  // namespace
+
+namespace {
+
+// Tested by bit patterns: exact, and cheaper than float compares. A turn of -0 or a NaN only takes
+// the general walk.
+bool plain_locals(const GameObject& o) {
+  constexpr std::uint32_t kOne = 0x3f800000;  // 1.0f
+  const std::uint64_t xy = std::bit_cast<std::uint64_t>(Vec2{o.local_scale.x, o.local_scale.y});
+  return (xy == (std::uint64_t{kOne} << 32 | kOne)) &
+         (std::bit_cast<std::uint32_t>(o.local_scale.z) == kOne) &
+         (std::bit_cast<std::uint32_t>(o.local_rotation.z) == 0);
+}
+
+}  // namespace
+
+bool plain_origin(const GameObject& object, Vec3& origin) {
+  constexpr int kLevels = 8;  // deeper chains take the general walk
+  const GameObject* chain[kLevels];
+  int n = 0;
+  for (const GameObject* o = &object; o != nullptr; o = o->parent()) {
+    if (n == kLevels || !plain_locals(*o)) return false;
+    chain[n++] = o;
+  }
+  Vec3 at = chain[--n]->local_position;
+  while (n > 0) at = at + chain[--n]->local_position;
+  origin = at;
+  return true;
+}
 
 const WorldPose& PoseMemo::remembered(const GameObject& o, std::uint64_t epoch) {
   if (o.pose_epoch_ != epoch) {
