@@ -16,12 +16,15 @@ int main(int argc, char** argv) {
   setup.title = "Kilat";
   setup.version = KILAT_VERSION;
   setup.first_scene = std::string(scenes::kMainMenu);
-  // Every sound on helper threads while the first scene is built: it waits only for its own.
+  // Sounds on helper threads while the first scene is built: it waits only for its own. Exit
+  // waits for the sound each helper has in hand, so a headless run, heard by no one, leaves the
+  // music (the longest recipes) unmade.
   sfx::BackgroundRendering sounds;
-  setup.register_scenes = [&sounds](kilat::World& world) {
-    sounds = sfx::BackgroundRendering::start();
-    register_all_scenes(world);
+  setup.before_run = [&sounds](bool headless) {
+    using Heard = sfx::BackgroundRendering::Heard;
+    sounds = sfx::BackgroundRendering::start(headless ? Heard::No : Heard::Yes);
   };
+  setup.register_scenes = register_all_scenes;
   setup.run_store_tools = [](kilat::PrefsStore& store, const std::vector<std::string>& tools) {
     for (const std::string& tool : tools) sc_mainmenu::run_store_tool(store, tool);
   };

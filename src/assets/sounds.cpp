@@ -83,14 +83,15 @@ void build_all() {
   work();
 }
 
-BackgroundRendering BackgroundRendering::start() {
+BackgroundRendering BackgroundRendering::start(Heard heard) {
   BackgroundRendering rendering;
   auto next = std::make_shared<std::atomic<std::size_t>>(0);
   const unsigned helpers = kHelperThreads ? std::max(helper_count(), 1u) : 0;
+  const bool music = heard == Heard::Yes;
   for (unsigned i = 0; i < helpers; ++i)
-    rendering.helpers_.emplace_back([next](const kilat::JoiningThread::StopFlag& stop) {
+    rendering.helpers_.emplace_back([next, music](const kilat::JoiningThread::StopFlag& stop) {
       for (std::size_t k = (*next)++; k < std::size(kEverything) && !stop; k = (*next)++)
-        kEverything[k].clip()->prepare();
+        if (music || kEverything[k].kind != Kind::Music) kEverything[k].clip()->prepare();
     });
   return rendering;
 }

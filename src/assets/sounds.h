@@ -39,7 +39,7 @@ struct Listed {
 /// Renders every sound that is not rendered yet, so that none is made in the middle of play.
 void build_all();
 
-/// Renders every sound on helper threads while the game starts, in the list's order, so that
+/// Renders sounds on helper threads while the game starts, in the list's order, so that
 /// nothing waits for a sound before it is heard or measured (one that a helper is making is
 /// waited for, one that no helper has reached yet is made at once). The sound device starts a
 /// piece of music once it is made, and only these helpers make one that is only heard: a game
@@ -47,13 +47,18 @@ void build_all();
 /// when this is destroyed, which waits for them.
 class BackgroundRendering {
  public:
+  /// Whether anyone can hear the run. A silent run (headless) never needs the music's samples,
+  /// only its length, which is known without them; effects are made in both, since a player
+  /// learns an effect's length only by making it.
+  enum class Heard { Yes, No };
+
   BackgroundRendering() = default;
   BackgroundRendering(BackgroundRendering&&) = default;
   BackgroundRendering& operator=(BackgroundRendering&&) = default;
   ~BackgroundRendering() = default;  // the helpers are asked to stop, then joined
 
-  /// Starts the helpers.
-  [[nodiscard]] static BackgroundRendering start();
+  /// Starts the helpers on every sound, or on the effects alone for a silent run.
+  [[nodiscard]] static BackgroundRendering start(Heard heard = Heard::Yes);
 
  private:
   std::vector<kilat::JoiningThread> helpers_;

@@ -31,6 +31,16 @@ constexpr long kSignEvery = 6;
 constexpr float kTakeOff = 0.45f;
 constexpr float kFeetFront = 0.3f;
 constexpr float kHoleLook = 4.5f;  // how far ahead of its feet a standing hero looks for holes
+// Far enough ahead to see where the longest jump comes down at the highest speed, and the
+// frames that jump can last.
+constexpr float kLandingLook = 12;
+constexpr int kLandingFrames = 120;
+// What the hero's round foot rides up onto, and the ground wanted on both sides of where the
+// feet come down.
+constexpr float kStepHeight = 0.5f;
+constexpr float kLandingMargin = 0.6f;
+// A ball further off than this (seconds) is not jumped yet: the arc would be coming down.
+constexpr float kBallSoonest = 1.2f;
 // A player lets a screen settle before pressing its buttons.
 constexpr long kScreenPause = 45;
 // The charge of a first jutsu takes 75 frames at level 2; a flame that never shows means the
@@ -40,6 +50,13 @@ constexpr float kFrame = 1.0f / 60.0f;
 // Enemies within this many units ahead, at least kCrowd of them, are worth the jutsu.
 constexpr float kCrowdRange = 7;
 constexpr int kCrowd = 3;
+// A bat's body over where it hangs; the shuriken's flight over the feet, and how near a bat's
+// body must pass it; the reach of the sword's arc under and over the feet, for a bat's body.
+constexpr float kBatBody = 1.0f;
+constexpr float kShurikenHeight = 0.9f;
+constexpr float kBatInLine = 0.6f;
+constexpr float kSlashLow = -0.45f;
+constexpr float kSlashHigh = 2.2f;
 // A charged blade is let go after this long in any case (frames), not to stay charging.
 constexpr long kSwordHoldMost = 240;
 // A jump needs a few frames to leave the ground; pressing again before would add a second one.
@@ -49,21 +66,11 @@ constexpr float kDoubleJumpSpeed = 1.5f;
 constexpr float kGravity = 9.81f;
 // A jump started further than this from a hole comes down before it.
 constexpr float kSafeJumpRun = 3.8f;
-// The hero's body over its feet, as it shows on the screen, and the ball's at full charge.
-constexpr float kHeroHeight = 1.4f;
-constexpr float kHeroHalfWidth = 0.35f;
-constexpr float kBallRadius = 0.45f;
+// The ball's radius at full size, what it must pass the body by, and its size just before it
+// flies.
+constexpr float kBallRadius = 0.4f;
+constexpr float kBallMargin = 0.15f;
 constexpr float kBallNearlyCharged = 0.8f;
-constexpr float kBallCheckStep = 0.01f;
-constexpr float kBallPassFirst = 0.25f;
-constexpr float kBallPassLast = 0.9f;
-// A jump leaves the ground a frame or two after its key at 5.2 units per second.
-constexpr float kJumpLag = 0.03f;
-constexpr float kJumpSpeed = 5.2f;
-constexpr float kPhysicsStep = 0.02f;
-// The second jump's key goes when the speed read falls to kDoubleJumpSpeed; by the time the
-// hero's body takes it, the true speed is about this.
-constexpr float kSecondJumpAt = 1.0f;
 
 GameObject* shown_object(World& world, std::string_view name) {
   const Obj found = world.find(name);
@@ -74,6 +81,27 @@ bool canvas_shown(World& world, KeptFind& canvas_object) {
   GameObject* object = canvas_object.try_get(world);
   const Canvas* canvas = object ? object->try_get<Canvas>() : nullptr;
   return canvas != nullptr && canvas->shown();
+}
+
+// The bears and bats, and the parts of them that hurt, where they are now. They all live in
+// the level's chunks, which only scroll: each chunk's place is worked out once.
+template <class Look>
+void for_each_enemy(const GameObject* level, Look&& look) {
+  if (level == nullptr) return;
+  for (const GameObject* chunk : level->children()) {
+    if (!chunk->active()) continue;
+    const WorldPose at = world_pose(*chunk);
+    for (const GameObject* child : chunk->children()) {
+      if (!child->active()) continue;
+      const bool enemy = child->tag() == tags::kEnemy;
+      if (enemy) look(*child, point_in(at, child->local_position));
+      for (const GameObject* part : child->children()) {
+        if (part->tag() != tags::kEnemy || !part->active()) continue;
+        const WorldPose own{child->local_position, child->local_rotation, child->local_scale};
+        look(*part, point_in(at, point_in(own, part->local_position)));
+      }
+    }
+  }
 }
 
 bool sprite_shown(const GameObject* object) {
@@ -93,7 +121,8 @@ void Autoplay::step(World& world, int width, int height) {
     pointer_down_ = false;
   }
   // A new scene, or the same one loaded again (a new run): a fresh look, the same figures.
-  const Obj hero = world.find(objects::kHero);
+  GameObject* hero_found = hero_object_.try_get(world);
+  const Obj hero = hero_found != nullptr ? Obj(*hero_found) : Obj();
   if (world.scene_name() != scene_ || hero != hero_) {
     if (holding_shuriken_) input.queue_key(Key::J, false);
     if (holding_sword_) input.queue_key(Key::K, false);
@@ -162,6 +191,7 @@ void Autoplay::play_run(World& world, int width, int height) {
                              (kFrame * static_cast<float>(kSpeedFrames - 1))
                        : 0;
   watch_the_scroll(world);
+  watch_the_ball(world);
   move(world, at, vy);
   fight(world, *hero, at, vy);
 }
@@ -193,13 +223,17 @@ void Autoplay::watch_the_scroll(World& world) {
 
 void Autoplay::move(World& world, Vec3 hero, float vy) {
   Input& input = world.input();
-  const float look_from = hero.y + 2;
+  const GameObject* level = level_.try_get(world);
   // From behind the feet to the end of the longest look ahead on the ground.
-  ground_.look(world, hero.x - kFeetFront, hero.x + kFeetFront + kHoleLook, look_from);
+  ground_.look(level, hero.x - kFeetFront, hero.x + kLandingLook);
   const std::optional<float> below = ground_.top(hero.x);
   const float gap = below ? hero.y - *below : 1e9f;
   if (below && std::abs(vy) < 0.05f) standing_gap_ = std::min(standing_gap_, std::max(gap, 0.0f));
-  const bool on_ground = below && gap < standing_gap_ + 0.12f && std::abs(vy) < 0.6f;
+  // Feet that stood on the surface stand on, also while a slope carries them down; feet coming
+  // down from a jump stand only once they have settled.
+  const bool on_ground = below && gap < standing_gap_ + 0.12f &&
+                         (std::abs(vy) < 0.6f || (stood_ && vy < 0 && gap < standing_gap_ + 0.03f));
+  stood_ = on_ground;
   if (on_ground) last_ground_ = *below;
   // Ground more than a unit under where the hero last stood is as good as a hole.
   const float floor = last_ground_ - 1.0f;
@@ -214,14 +248,33 @@ void Autoplay::move(World& world, Vec3 hero, float vy) {
     const bool hole_near = hole && hole->starts < kSafeJumpRun;
     const bool wall = step_up && *step_up > feet + 0.35f;
     const bool boss_jump = boss_jump_ && !ball_due_;
+    const bool ball_jump = ball_threat_ && ball_jump_now(hero);
     if (frame_ >= next_jump_ &&
-        (at_edge ||
-         (!hole_near && (ball_coming_ || boss_jump || (!ball_due_ && (wall || dodge_now_)))))) {
+        (at_edge || ball_jump ||
+         (!hole_near && (boss_jump || (!ball_due_ && !ball_threat_ && (wall || dodge_now_)))))) {
       press(input, Key::Space);
       next_jump_ = frame_ + kJumpEvery;
-      double_planned_ = !at_edge && ((ball_coming_ && ball_needs_double_) || boss_jump);
+      jump_frame_ = frame_;
+      jump_base_ = hero.y;
+      double_planned_ = !at_edge && boss_jump;
     }
     return;
+  }
+  // A ball on its way: the second jump goes when it takes the body farthest from the ball.
+  if (!double_used_ && ball_threat_ && jump_frame_ >= 0 && frame_ >= next_jump_) {
+    const int since = static_cast<int>(frame_ - jump_frame_);
+    const Vec2 base{hero.x, jump_base_};
+    const float none = ball_clearance(ball_line_, base, {.key_in = -since});
+    const float now = ball_clearance(ball_line_, base, {.key_in = -since, .second_after = since});
+    const float later =
+        ball_clearance(ball_line_, base, {.key_in = -since, .second_after = since + 1});
+    const JumpPlan doubled{.key_in = -since, .second_after = since};
+    if (now > none + 0.01f && now >= later && since <= kSecondJumpLast &&
+        lands_on_ground(doubled, {hero.x, jump_base_, 0})) {
+      press(input, Key::Space);
+      double_used_ = true;
+      return;
+    }
   }
   // Near the top of the arc, while still rising (a second jump counts only then): jump again
   // when the first would come down in a hole.
@@ -229,8 +282,8 @@ void Autoplay::move(World& world, Vec3 hero, float vy) {
     const float height = std::max(0.0f, hero.y - last_ground_);
     const float fall = (vy + std::sqrt(vy * vy + 2 * kGravity * height)) / kGravity;
     const float reach = kFeetFront + scroll_speed_ * fall + 0.3f;
-    if (reach > kHoleLook + 2 * kFeetFront)
-      ground_.look(world, hero.x - kFeetFront, hero.x - kFeetFront + reach, look_from);
+    if (reach > kLandingLook + kFeetFront)
+      ground_.look(level, hero.x - kFeetFront, hero.x - kFeetFront + reach);
     const std::optional<Hole> hole = ground_.hole_ahead(hero.x - kFeetFront, floor, reach);
     if (hole || double_planned_) {
       press(input, Key::Space);
@@ -245,23 +298,28 @@ void Autoplay::fight(World& world, GameObject& hero_object, Vec3 hero, float vy)
   bool enemy_in_line = false;
   bool enemy_close = false;
   int ahead = 0;
-  {
-    // Looking moves nothing: the chunks that the enemies stand on are placed once.
-    const PoseMemo memo(world);
-    world.find_all_with_tag(tags::kEnemy, enemies_);
-    for (const Obj& enemy : enemies_) {
-      const Vec3 e = enemy->position();
-      const float dx = e.x - hero.x;
-      const float dy = e.y - hero.y;
-      if (dx < -0.5f || dx > 10) continue;
-      if (dx < kCrowdRange) ++ahead;
+  auto look_at = [&](const GameObject& enemy, Vec3 e) {
+    const float dx = e.x - hero.x;
+    const float dy = e.y - hero.y;
+    if (dx < -0.5f || dx > 10) return;
+    if (dx < kCrowdRange) ++ahead;
+    if (enemy.name() == templates::kBat) {
+      // A bat's body flies a unit over where it hangs, and it homes in on the hero's feet: from
+      // below it rises into the blade's arc, which reaches under the feet, long before a
+      // shuriken from the chest could meet it.
+      const float body = dy + kBatBody;
+      if (std::abs(body - kShurikenHeight) < kBatInLine && dx > 0.8f) enemy_in_line = true;
+      if (dx < 2.0f && body > kSlashLow && body < kSlashHigh) enemy_close = true;
+    } else {
       if (std::abs(dy) < 0.9f && dx > 0.8f) enemy_in_line = true;
       if (dx < 2.0f && std::abs(dy) < 1.3f) enemy_close = true;
-      // What the blade has not stopped by now is jumped over.
-      if (dx > 0.2f && dx < 1.6f && dy > -0.6f && dy < 1.0f) dodge_now_ = true;
     }
-  }
-  watch_the_ball(world, hero);
+    // What the blade has not stopped by now is jumped over.
+    if (dx > 0.2f && dx < 1.6f && dy > -0.6f && dy < 1.0f) dodge_now_ = true;
+  };
+  for_each_enemy(level_.try_get(world), look_at);
+  if (GameObject* boss = boss_.try_get(world); boss != nullptr && boss->tag() == tags::kEnemy)
+    look_at(*boss, boss->position());
   const bool boss_here = boss_.try_get(world) != nullptr;
   const auto* sprite = hero_object.try_get<SpriteRenderer>();
   const bool airborne = std::abs(vy) > 0.6f;
@@ -311,12 +369,11 @@ void Autoplay::fight(World& world, GameObject& hero_object, Vec3 hero, float vy)
   }
 }
 
-// An electric ball cannot be stopped. Once it flies (straight, at its own speed) and its line
-// passes through the hero, the hero jumps so as to be at the top of its arc as it passes.
-void Autoplay::watch_the_ball(World& world, Vec3 hero) {
+// An electric ball cannot be stopped. Once it flies (straight, at its own speed) toward the
+// hero, its line is kept for the jumps to be tried against it.
+void Autoplay::watch_the_ball(World& world) {
   ball_due_ = false;
-  ball_coming_ = false;
-  ball_needs_double_ = false;
+  ball_threat_ = false;
   GameObject* ball = ball_object_.try_get(world);
   if (ball == nullptr) {
     ball_ = nullptr;
@@ -334,48 +391,45 @@ void Autoplay::watch_the_ball(World& world, Vec3 hero) {
     ball_due_ = ball->local_scale.x > kBallNearlyCharged;
     return;
   }
-  if (velocity.x > -0.5f) return;  // not coming this way
-  // Over the time its line crosses the hero's place: would it touch the hero standing, and
-  // would it touch the hero jumping now? Heights are over the ground where the hero stands.
-  const float radius = kBallRadius * ball->local_scale.x;
-  const float reach = kHeroHalfWidth + radius;
-  const float enters = std::max(0.0f, (hero.x + reach - at.x) / velocity.x);
-  const float leaves = (hero.x - reach - at.x) / velocity.x;
-  bool hits_standing = false;
-  bool hits_jumping = false;
-  bool hits_double = false;
-  auto touches = [&](float centre, float feet) {
-    return centre - radius < feet + kHeroHeight && centre + radius > feet;
-  };
-  for (float t = enters; t <= leaves; t += kBallCheckStep) {
-    const float centre = at.y + velocity.y * t - last_ground_;
-    hits_standing = hits_standing || touches(centre, 0);
-    hits_jumping = hits_jumping || touches(centre, jump_feet(t, false));
-    hits_double = hits_double || touches(centre, jump_feet(t, true));
-  }
-  // Jump only for a ball that passes while the arc is high, not one that comes after it.
-  const float passes = (enters + leaves) / 2;
-  ball_coming_ = hits_standing && (!hits_jumping || !hits_double) && passes > kBallPassFirst &&
-                 passes < kBallPassLast;
-  ball_needs_double_ = hits_jumping;
+  ball_line_ = {at, velocity, kBallRadius * ball->local_scale.x};
+  ball_threat_ = velocity.x < -0.5f;
 }
 
-// The feet over the take-off ground `t` s after a jump's key, with or without the second jump
-// near the top of the arc; the arc is Box2D's, in 0.02 s steps of gravity.
-float Autoplay::jump_feet(float t, bool second) {
-  float v = kJumpSpeed;
-  float y = 0;
-  bool doubled = false;
-  for (float at = kJumpLag; at < t; at += kPhysicsStep) {
-    if (second && !doubled && v <= kSecondJumpAt) {
-      v += kJumpSpeed / 2;
-      doubled = true;
+// Standing, is the ball's line too close? Then is now the best moment to jump, of now and the
+// next frame, with the best second jump for each that comes down on ground?
+bool Autoplay::ball_jump_now(Vec3 hero) const {
+  const Vec2 feet{hero.x, hero.y};
+  const float standing = ball_clearance(ball_line_, feet, {.never = true});
+  if (standing > kBallMargin) return false;
+  if (ball_line_.at.x - hero.x > -ball_line_.velocity.x * kBallSoonest) return false;
+  auto best = [&](int key_in) {
+    float most = -1e9f;
+    // The first try is the single jump; a second key before kJumpEvery would not count.
+    for (int second = kJumpEvery - 1; second <= kSecondJumpLast; second += 3) {
+      const JumpPlan plan{key_in, second < kJumpEvery ? -1 : second};
+      if (lands_on_ground(plan, hero))
+        most = std::max(most, ball_clearance(ball_line_, feet, plan));
     }
-    y += v * kPhysicsStep;
-    v -= kGravity * kPhysicsStep;
-    if (y < 0) return 0;
+    return most;
+  };
+  const float now = best(0);
+  return now > standing && now >= best(1);
+}
+
+// Whether the jump comes down on ground, as the ground scrolls under it, and not in a hole.
+bool Autoplay::lands_on_ground(const JumpPlan& plan, Vec3 hero) const {
+  for (int f = 1; f < kLandingFrames; ++f) {
+    const float height = jump_height(f - plan.key_in, plan.second_after);
+    const float x = hero.x + scroll_speed_ * kFrame * static_cast<float>(f);
+    const std::optional<float> top = ground_.top(x);
+    // Feet that meet the ground well under its top have run into its side; feet that come
+    // down at a hole's edge may slip in.
+    if (f - plan.key_in > 1 && top && hero.y + height <= *top + 0.05f)
+      return *top > last_ground_ - 1 && hero.y + height > *top - kStepHeight &&
+             ground_.top(x - kLandingMargin) && ground_.top(x + kLandingMargin);
+    if (f - plan.key_in > 1 && height == 0 && !top) return false;
   }
-  return y;
+  return false;
 }
 
 void Autoplay::cast_jutsu(World& world, int width, int height) {

@@ -51,8 +51,8 @@ void sc_boss1::update_position() {
 }
 
 void sc_boss1::frame_step() {
-  const sc_hero* h = hero_.get(world()).get<sc_hero>();
-  if (h->statHeroMati || statMati || h->statLightningJutsu || !time().advancing()) return;
+  const sc_hero& h = hero_.get(world());
+  if (h.statHeroMati || statMati || h.statLightningJutsu || !time().advancing()) return;
   object().translate({0, (statNaik ? -1.0f : 1.0f) * time().delta_time, 0});
   if (++hitung == 100) {
     hitung = 0;

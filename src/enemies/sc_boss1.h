@@ -3,8 +3,8 @@
 // electric ball every 300 frames, shows its health on the in-run bar and, killed, explodes for
 // 5 s into 80 to 139 souls and lets the distance counter bring the next one.
 #include "enemies/enemy_stats.h"
+#include "hero/kept_hero.h"
 #include "platform/audio/audio_clip.h"
-#include "platform/core/kept_find.h"
 #include "platform/core/math.h"
 #include "platform/core/script.h"
 #include "state/names.h"
@@ -68,6 +68,6 @@ class sc_boss1 : public kilat::Script {
     return {hit_plus_sword, hit_plus_shuriken, hit_plus_jumpkick, hit_plus_jutsu};
   }
   void set_colour(kilat::Color colour);
-  kilat::KeptFind hero_{objects::kHero};
+  KeptHero hero_;
   void show_bar(bool shown);
 };

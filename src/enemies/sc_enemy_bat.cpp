@@ -7,7 +7,6 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/store/prefs_store.h"
 #include "state/keys.h"
-#include "state/names.h"
 
 using namespace kilat;
 
@@ -17,13 +16,14 @@ void sc_enemy_bat::start() {
 }
 
 void sc_enemy_bat::frame_step() {
-  const GameObject& hero = hero_.get(world());
-  const sc_hero* h = hero.get<sc_hero>();
-  if (darah_bat <= 0 || h->statHeroMati || h->statLightningJutsu) return;
-  const Vec3 hero_at = hero.position();
+  const sc_hero& h = hero_.get(world());
+  if (darah_bat <= 0 || h.statHeroMati || h.statLightningJutsu) return;
+  const Vec3 hero_at = h.object().position();
   Vec3 at = object().position();
-  const Vec3 to_hero = hero_at - at;
-  if (to_hero.length() < 7) {
+  const Vec3 d = hero_at - at;
+  // The square against 49 says what the root against 7 says: the root is correctly rounded, and
+  // the float just below 49 has its root below 7.
+  if (d.x * d.x + d.y * d.y + d.z * d.z < 7 * 7) {
     if (!soClipFly->is_playing()) {
       soClipFly->clip = clip_fly;
       soClipFly->play();

@@ -2,10 +2,9 @@
 // The bat: flies straight at the hero from under 7 units and turns to face it; any hit of the
 // hero's kills it, and it vanishes in a puff into 1 to 3 souls.
 #include "enemies/enemy_stats.h"
+#include "hero/kept_hero.h"
 #include "platform/audio/audio_clip.h"
-#include "platform/core/kept_find.h"
 #include "platform/core/script.h"
-#include "state/names.h"
 
 namespace kilat {
 class AudioPlayer;
@@ -45,5 +44,5 @@ class sc_enemy_bat : public kilat::Script {
   enemy_kit::HitBonus bonus() {
     return {hit_plus_sword, hit_plus_shuriken, hit_plus_jumpkick, hit_plus_jutsu};
   }
-  kilat::KeptFind hero_{objects::kHero};
+  KeptHero hero_;
 };

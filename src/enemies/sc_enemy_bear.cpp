@@ -22,10 +22,9 @@ void sc_enemy_bear::start() {
 
 void sc_enemy_bear::frame_step() {
   object().local_rotation = {lockPos, lockPos, lockPos};
-  const GameObject& hero = hero_.get(world());
-  const sc_hero* h = hero.get<sc_hero>();
-  if (darah_beruang <= 0 || h->statHeroMati || h->statLightningJutsu) return;
-  const float d = (hero.position() - object().position()).length();
+  const sc_hero& h = hero_.get(world());
+  if (darah_beruang <= 0 || h.statHeroMati || h.statLightningJutsu) return;
+  const float d = (h.object().position() - object().position()).length();
   if (d <= 3) {
     anim->set_bool(anim::kSerang, true);
     if (!scClipBear->is_playing()) {

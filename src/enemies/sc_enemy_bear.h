@@ -2,10 +2,9 @@
 // The bear: stands on its chunk, walks at the hero from 7 units, attacks from 3, takes damage by
 // the tag of the attack that touches it and, at no health, dies into 1 to 5 souls.
 #include "enemies/enemy_stats.h"
+#include "hero/kept_hero.h"
 #include "platform/audio/audio_clip.h"
-#include "platform/core/kept_find.h"
 #include "platform/core/script.h"
-#include "state/names.h"
 
 namespace kilat {
 class Animator;
@@ -53,5 +52,5 @@ class sc_enemy_bear : public kilat::Script {
   enemy_kit::HitBonus bonus() {
     return {hit_plus_sword, hit_plus_shuriken, hit_plus_jumpkick, hit_plus_jutsu};
   }
-  kilat::KeptFind hero_{objects::kHero};
+  KeptHero hero_;
 };

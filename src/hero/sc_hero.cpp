@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "hero/kept_hero.h"
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_player.h"
 #include "platform/physics/physics_world.h"
@@ -50,6 +51,10 @@ GameObject& sc_hero::charge_flame() const {
 }
 
 // ---------------------------------------------------------------- start-up
+
+sc_hero::~sc_hero() {
+  KeptHero::release_all(*this);
+}
 
 void sc_hero::start() {
   reducedFlashing = reduce_flashing(world().prefs());

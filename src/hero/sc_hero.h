@@ -14,6 +14,7 @@ class Animator;
 class AudioPlayer;
 class RigidBody;
 }  // namespace kilat
+class KeptHero;
 
 class sc_hero : public kilat::Script {
  public:
@@ -108,6 +109,7 @@ class sc_hero : public kilat::Script {
   int delayCastJutsu = 500;
 
  public:
+  ~sc_hero() override;
   void start() override;
   void frame_step() override;
   void physics_step() override;
@@ -199,4 +201,7 @@ class sc_hero : public kilat::Script {
   void play(kilat::AudioPlayer* player, const kilat::ClipPtr& clip);
   /// A play volume that holds only while the sound effects are switched on.
   void set_play_volume(kilat::AudioPlayer* player, float volume);
+
+  KeptHero* keepers_ = nullptr;  // the scripts that keep this one, let go as it goes
+  friend class KeptHero;
 };

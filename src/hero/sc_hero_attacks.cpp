@@ -51,8 +51,9 @@ void sc_hero::sword_slash() {
 }
 
 void sc_hero::charge_blast_sword() {
+  if (!statBlastSword) return;
   const int charge = goods::effect(world().prefs(), goods::kBlast).charge;
-  if (charge == 0 || !statBlastSword) return;
+  if (charge == 0) return;
   delayBlastSword -= charge;
   // The cue only when the counter lands on 0 exactly: levels that do not divide it pass 0 by.
   if (delayBlastSword == 0) {

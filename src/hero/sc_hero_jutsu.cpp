@@ -15,9 +15,11 @@
 
 using namespace kilat;
 
+// The flags first: the upgrade level is a store read, asked only while something charges.
 void sc_hero::charge_jutsu() {
+  if (!allowLightingJutsu || statBlastSword || !time().advancing()) return;
   const int charge = goods::effect(world().prefs(), goods::kJutsu).charge;
-  if (charge == 0 || !allowLightingJutsu || statBlastSword || !time().advancing()) return;
+  if (charge == 0) return;
   delayLightingJutsu -= charge;
   if (delayLightingJutsu <= 0) {
     set_tint_channel(&Color::r, 5);  // ready: the hero glows red
@@ -92,8 +94,8 @@ void sc_hero::suara_petir() {
 }
 
 void sc_hero::count_down_cast() {
-  if (goods::effect(world().prefs(), goods::kJutsu).charge == 0 || !statCastJutsu ||
-      !time().advancing())
+  if (!statCastJutsu || !time().advancing() ||
+      goods::effect(world().prefs(), goods::kJutsu).charge == 0)
     return;
   delayCastJutsu -= 1;
   if (delayCastJutsu <= 0) {

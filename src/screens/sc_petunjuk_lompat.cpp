@@ -1,7 +1,10 @@
 #include "screens/sc_petunjuk_lompat.h"
 
-#include "hero/sc_hero.h"
+#include <algorithm>
+
+#include "platform/core/world_pose.h"
 #include "platform/input/key_bindings.h"
+#include "platform/physics/edge_collider.h"
 #include "platform/physics/physics_layers.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
@@ -21,6 +24,9 @@ constexpr float kSeamStep = 0.3f;
 constexpr float kStandSlack = 0.25f;
 // Landed on the far side and still alive this long after: the hole is behind it.
 constexpr float kSafeSeconds = 1;
+// Queries see the ground where the last physics step left it, which trails its object by at most
+// a step of scrolling: this much inside the piece, a ray cannot miss it.
+constexpr float kInside = 1;
 }  // namespace
 
 std::string sc_petunjuk_lompat::prompt_for(Device device, Input& input) {
@@ -48,8 +54,9 @@ void sc_petunjuk_lompat::start() {
 
 void sc_petunjuk_lompat::frame_step() {
   if (tahap == 0) return;
-  GameObject& hero = *find(objects::kHero);
-  if (hero.get<sc_hero>()->statHeroMati) {
+  const sc_hero& h = hero_.get(world());
+  const GameObject& hero = h.object();
+  if (h.statHeroMati) {
     stop();  // in the hole, or beaten first: the next run tries again
     return;
   }
@@ -79,6 +86,7 @@ void sc_petunjuk_lompat::frame_step() {
 
 // Two rays a little apart: the seam between two chunks lets a single ray through.
 bool sc_petunjuk_lompat::hole_at(float x) {
+  if (over_known_ground(x)) return false;
   return !ground_top(x) && !ground_top(x + kSeamStep);
 }
 
@@ -87,7 +95,40 @@ std::optional<float> sc_petunjuk_lompat::ground_top(float x) {
   if (!world().physics().raycast({x, kRayTop}, {0, -1}, kRayLength,
                                  layer_mask({physics_layers::kGround}), hit))
     return std::nullopt;
+  remember_ground(hit);
   return hit.point.y;
+}
+
+// A chain through points runs unbroken from its leftmost point to its rightmost, so a ray down
+// between them, from above its highest point to below its lowest, crosses it.
+bool sc_petunjuk_lompat::over_known_ground(float x) const {
+  const GameObject* piece = known_piece_.get();
+  if (piece == nullptr || !piece->active() || piece->destroy_pending() ||
+      !piece->holds(known_edge_) || !known_edge_->enabled())
+    return false;
+  const WorldPose pose = world_pose(*piece);
+  if (pose.rotation.z != 0 || !(pose.scale.x > 0) || !(pose.scale.y > 0)) return false;
+  const Vec2 low{pose.position.x + known_low_.x * pose.scale.x,
+                 pose.position.y + known_low_.y * pose.scale.y};
+  const Vec2 high{pose.position.x + known_high_.x * pose.scale.x,
+                  pose.position.y + known_high_.y * pose.scale.y};
+  return low.x + kInside < x && x < high.x - kInside && low.y > kRayTop - kRayLength + kInside &&
+         high.y < kRayTop - kInside;
+}
+
+void sc_petunjuk_lompat::remember_ground(const RayHit& hit) {
+  const auto* edge = dynamic_cast<const EdgeCollider*>(hit.collider);
+  if (edge == nullptr || edge->points().empty()) {
+    known_piece_ = Obj();
+    return;
+  }
+  known_piece_ = &edge->object();
+  known_edge_ = edge;
+  known_low_ = known_high_ = edge->points().front();
+  for (Vec2 p : edge->points()) {
+    known_low_ = {std::min(known_low_.x, p.x), std::min(known_low_.y, p.y)};
+    known_high_ = {std::max(known_high_.x, p.x), std::max(known_high_.y, p.y)};
+  }
 }
 
 void sc_petunjuk_lompat::stop() {

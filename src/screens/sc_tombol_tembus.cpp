@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/input/input.h"
 #include "platform/physics/physics_layers.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
@@ -13,6 +14,11 @@
 using namespace kilat;
 
 void sc_tombol_tembus::frame_step() {
+  // Faded out while a game controller plays, the controls stay out of sight all this frame: the
+  // device changes only as a frame begins, and their fade follows it only then.
+  if (input().last_device() == Device::Pad &&
+      std::all_of(jempol.begin(), jempol.end(), [](const UiPadFade* t) { return t->level() == 0; }))
+    return;
   const GameObject* cam_object = world().main_camera().get();
   if (cam_object == nullptr) return;
   const Camera& cam = *cam_object->get<Camera>();

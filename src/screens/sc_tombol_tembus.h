@@ -1,7 +1,8 @@
 #pragma once
 // The thumb controls grow see-through while a bear, a bat, the boss or its ball is under one, so
 // nothing the player must dodge hides behind them. Each frame gathers the enemies in the box that
-// holds the controls once, then tests one small circle per control: what lies under its face.
+// holds the controls once, then tests one small circle per control: what lies under its face;
+// nothing while they are faded out for a game controller.
 #include <vector>
 
 #include "platform/core/math.h"

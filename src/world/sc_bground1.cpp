@@ -1,12 +1,9 @@
 #include "world/sc_bground1.h"
 
-#include "hero/sc_hero.h"
-#include "state/names.h"
-
 using namespace kilat;
 
 void sc_bground1::frame_step() {
-  const sc_hero* hero = hero_.get(world()).get<sc_hero>();
-  if (hero->statHeroMati || hero->statLightningJutsu) return;
+  const sc_hero& hero = hero_.get(world());
+  if (hero.statHeroMati || hero.statLightningJutsu) return;
   object().translate({-1 * time().delta_time, 0, 0});
 }

@@ -23,7 +23,7 @@ void sc_camera::frame_step() {
   if (t.y >= 0.5f && t.y <= 2.0f) y = t.y;
   if (y <= 0) y = 0;
   object().set_position({t.x + 3, y, -4});
-  GameObject& moon = *find(objects::kMoon);
+  GameObject& moon = moon_.get(world());
   const Vec3 m = moon.position();
   moon.set_position({t.x - 2, m.y, m.z});
 }

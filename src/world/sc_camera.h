@@ -3,7 +3,9 @@
 // band 0.5 to 2 and never below 0, keeps the moon in its place on the screen, and plays the
 // run's music.
 #include "platform/audio/audio_clip.h"
+#include "platform/core/kept_find.h"
 #include "platform/core/script.h"
+#include "state/names.h"
 
 namespace kilat {
 class AudioPlayer;
@@ -19,4 +21,5 @@ class sc_camera : public kilat::Script {
 
  private:
   kilat::AudioPlayer* source = nullptr;
+  kilat::KeptFind moon_{objects::kMoon};  // placed every frame
 };

@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <vector>
 
-#include "hero/sc_hero.h"
 #include "state/names.h"
 #include "world/sc_particle_item.h"
 
 using namespace kilat;
 
 void sc_level::frame_step() {
-  scriptHero = find(objects::kHero)->get<sc_hero>();
-  if (scriptHero->stat_stop_level || scriptHero->statLightningJutsu) return;
+  const sc_hero& hero = scriptHero.get(world());
+  if (hero.stat_stop_level || hero.statLightningJutsu) return;
   object().translate({speed_bg * time().delta_time, 0, 0});
 }
 

@@ -1,9 +1,8 @@
 #pragma once
 // A ground chunk: scrolls by its speed while the level runs, and swaps itself for a new chunk
 // once its end has left the view.
+#include "hero/kept_hero.h"
 #include "platform/core/script.h"
-
-class sc_hero;
 
 class sc_level : public kilat::Script {
  public:
@@ -19,5 +18,5 @@ class sc_level : public kilat::Script {
 
  private:
   void hand_on_souls();
-  sc_hero* scriptHero = nullptr;  // refreshed every frame
+  KeptHero scriptHero;
 };

@@ -19,7 +19,7 @@ void sc_teks_distance::show() {
 
 void sc_teks_distance::frame_step() {
   if (scHero->statHeroMati || (pauseGame != nullptr && *pauseGame) ||
-      find(objects::kHero)->get<sc_hero>()->statLightningJutsu)
+      hero_.get(world()).statLightningJutsu)
     return;
   if (++delayJarak != 13) return;
   jarak = saturating_add(jarak, 1);

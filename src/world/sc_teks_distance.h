@@ -1,12 +1,12 @@
 #pragma once
 // The distance counter on "txtDistance": one metre every 13 counted frames, shown as "N m";
 // every 120 metres it summons the boss, if none is alive.
+#include "hero/kept_hero.h"
 #include "platform/core/script.h"
 
 namespace kilat {
 class UiText;
 }
-class sc_hero;
 
 class sc_teks_distance : public kilat::Script {
  public:
@@ -31,5 +31,6 @@ class sc_teks_distance : public kilat::Script {
   kilat::UiText* txt = nullptr;
   int delayJarak = 0;
   sc_hero* scHero = nullptr;
+  KeptHero hero_;  // read for the jutsu every frame
   kilat::Obj preBoss;
 };

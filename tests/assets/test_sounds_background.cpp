@@ -32,6 +32,28 @@ TEST(SoundsInBackground, ClipsAskedForWhileHelpersRenderAreMadeOnce) {
   }
 }
 
+// A headless run exits waiting for each helper's sound in hand: helpers that took up the music
+// would hold it up for the longest recipes, which nothing in a silent run needs.
+TEST(SoundsInBackground, ASilentRunMakesEveryEffectAndNoMusic) {
+  for (const sfx::Listed& sound : sfx::every_sound())
+    if (sound.kind == sfx::Kind::Music && sound.clip()->ready())
+      GTEST_SKIP() << "another test in this process made " << sound.name;
+  {
+    const auto rendering = sfx::BackgroundRendering::start(sfx::BackgroundRendering::Heard::No);
+    // Asking for every effect waits for the helpers' own and makes the rest here.
+    for (const sfx::Listed& sound : sfx::every_sound())
+      if (sound.kind != sfx::Kind::Music) sound.clip()->prepare();
+  }
+  for (const sfx::Listed& sound : sfx::every_sound()) {
+    if (sound.kind == sfx::Kind::Music) {
+      EXPECT_FALSE(sound.clip()->ready()) << sound.name << " was made for no one";
+      EXPECT_GT(sound.clip()->duration(), 1.0f) << sound.name << "'s length, known unmade";
+    } else {
+      EXPECT_TRUE(sound.clip()->ready()) << sound.name;
+    }
+  }
+}
+
 TEST(SoundsInBackground, StoppingAtOnceLeavesEverySoundAvailable) {
   { const auto rendering = sfx::BackgroundRendering::start(); }
   sfx::build_all();  // whatever the helpers had not reached is made now

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <climits>
+#include <cmath>
 #include <string>
 
 #include "enemies/enemy_rig.h"
@@ -328,9 +329,11 @@ TEST_F(EnemyTest, BearAttacksFromThreeWalksFromSevenAndStandsBeyond) {
 TEST_F(EnemyTest, BatFliesFromUnderSevenAndTurnsToFaceTheHero) {
   start_clear_run();
   GameObject& at_seven = spawn(kit::bat_template(), {-7, 1, 0});
+  GameObject& under_seven = spawn(kit::bat_template(), {0, 1 + std::nextafter(7.0f, 0.0f), 0});
   GameObject& near = spawn(kit::bat_template(), {5, 1, 0});
   frames(30);
   EXPECT_EQ(at_seven.position().x, -7);
+  EXPECT_LT(under_seven.position().y, 7.5f) << "the float just under 7 is under 7";
   EXPECT_EQ(at_seven.local_scale.x, -3);  // left of the hero: turned to face right
   EXPECT_NEAR(near.position().x, 5 - 2 * 31.0f / 60, 0.03f);
   EXPECT_EQ(near.local_scale.x, 3);

@@ -3,11 +3,19 @@
 // never for a store that has cleared a hole or played its first runs.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+#include <string>
+
 #include "autoplay/autoplay.h"
 #include "hero/sc_hero.h"
+#include "platform/physics/edge_collider.h"
+#include "platform/render/camera.h"
 #include "platform/ui/ui_text.h"
+#include "scenes/run/chunks.h"
 #include "screens/sc_petunjuk_lompat.h"
 #include "state/keys.h"
+#include "support/level_holes.h"
 #include "support/run_fixture.h"
 
 namespace {
@@ -30,7 +38,83 @@ class JumpPromptTest : public kilat::testing::RunFixture {
     }
     return done();
   }
+  float view_edge() {
+    const GameObject& cam = *world.main_camera();
+    return cam.position().x + cam.get<Camera>()->half_width();
+  }
+  /// The chunk whose length holds world x, or nullptr over none.
+  GameObject* chunk_at(float x) {
+    for (GameObject* chunk : object(objects::kObjLevel).children()) {
+      const float local = x - chunk->position().x;
+      if (local >= 0 && local < kit::kChunkLength) return chunk;
+    }
+    return nullptr;
+  }
+  /// No ground at x, by the chunks' own shapes.
+  bool hole_under(float x) {
+    GameObject* chunk = chunk_at(x);
+    if (chunk == nullptr) return true;
+    const std::size_t n = std::stoul(chunk->name().substr(5));  // "chunkN"
+    return !kit::surface_at(kit::chunk_shapes()[n], x - chunk->position().x);
+  }
+  /// Frames until the prompt comes up, or nothing within the limit.
+  std::optional<int> frames_until_prompt(int limit = 900) {
+    for (int f = 0; f < limit; ++f) {
+      if (prompt().tahap == 2) return f;
+      hero().delayKebal = -100000;
+      frames(1);
+    }
+    return std::nullopt;
+  }
 };
+
+// The prompt casts no rays while the view's edge lies well inside ground it met before: it must
+// still come up in the frame the edge reaches the hole, however the ground got there.
+TEST_F(JumpPromptTest, UpInTheFrameTheViewsEdgeReachesTheHole) {
+  struct Case {
+    const char* name;
+    std::function<void()> before;  // after a few frames over the ground
+  };
+  for (const Case& c : {Case{"Scrolled", [] {}}, Case{"Moved", [this] {
+                                                        kilat::testing::bring_first_hole_under(
+                                                            world, view_edge() + 0.5f);
+                                                      }}}) {
+    SCOPED_TRACE(c.name);
+    start_run_without_enemies();
+    frames(5);
+    ASSERT_EQ(prompt().tahap, 1);
+    c.before();
+    int seen = 0;
+    for (; seen < 900 && !(hole_under(view_edge()) && hole_under(view_edge() + 0.3f)); ++seen) {
+      hero().delayKebal = -100000;
+      frames(1);
+    }
+    ASSERT_LT(seen, 900) << "a hole reaches the view";
+    const std::optional<int> shown = frames_until_prompt(10);
+    ASSERT_TRUE(shown) << "no prompt within 10 frames of the hole at the edge";
+    EXPECT_LE(*shown, 2) << "the physics sees the ground as of its last step";
+  }
+}
+
+TEST_F(JumpPromptTest, GroundSwitchedOffUnderTheEdgeIsAHoleAtOnce) {
+  start_run_without_enemies();
+  frames(5);
+  GameObject* under = chunk_at(view_edge());
+  ASSERT_NE(under, nullptr);
+  int switched = 0;
+  std::function<void(GameObject&)> off = [&](GameObject& o) {
+    for (EdgeCollider* edge : o.get_all<EdgeCollider>()) {
+      edge->set_enabled(false);
+      ++switched;
+    }
+    for (GameObject* child : o.children()) off(*child);
+  };
+  off(*under);
+  ASSERT_GT(switched, 0);
+  const std::optional<int> shown = frames_until_prompt(10);
+  ASSERT_TRUE(shown);
+  EXPECT_LE(*shown, 1);
+}
 
 TEST_F(JumpPromptTest, UpAsTheFirstHoleComesAndGoneOnceItIsCrossed) {
   prefs->set_int(keys::kPlayTimes, 1);

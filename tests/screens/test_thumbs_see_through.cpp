@@ -2,6 +2,7 @@
 // leaves; the pad's fade and the dimming share the control's alpha.
 #include <gtest/gtest.h>
 
+#include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/ui/test_ui_graphics.h"
 #include "platform/ui/ui_image.h"
@@ -49,6 +50,29 @@ TEST_F(ThumbsSeeThroughTest, AnEnemyUnderAThumbMakesItSeeThroughUntilItLeaves) {
     frames(1);
     EXPECT_NEAR(alpha(thumb), shown, 1e-4f);
   }
+}
+
+// The dimming is not worked out while the controls are faded out for a pad: the frame a touch
+// brings them back, the one under an enemy must come back dimmed.
+TEST_F(ThumbsSeeThroughTest, ControlsBackFromThePadsFadeComeBackDimmedOverAnEnemy) {
+  start_run();
+  frames(2);
+  const float shown = alpha("btnJump");
+  world.input().queue_pad_key(Key::Up, true);  // a button that does nothing in the run
+  frames(1);
+  world.input().queue_pad_key(Key::Up, false);
+  frames(40);  // faded out
+  ASSERT_EQ(alpha("btnJump"), 0);
+  GameObject* bat = first("bat");
+  ASSERT_NE(bat, nullptr);
+  bat->set_position(under("btnJump"));
+  frames(2);
+  world.input().queue_pointer({1, PointerPhase::Down, {640, 300}});
+  frames(1);
+  const float level = object("btnJump").get<UiPadFade>()->level();
+  ASSERT_GT(level, 0);
+  EXPECT_NEAR(alpha("btnJump"), shown * level * UiPadFade::kDimmed, 1e-4f);
+  EXPECT_NEAR(alpha("btnShuriken"), shown * level, 1e-4f);
 }
 
 }  // namespace

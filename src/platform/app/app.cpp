@@ -320,6 +320,7 @@ int run_app(const AppSetup& setup, const std::vector<std::string>& args) {
   }
 
   World& world = run->world;
+  if (setup.before_run) setup.before_run(options.headless);
   setup.register_scenes(world);
   const std::string scene = options.scene.empty() ? setup.first_scene : options.scene;
   if (!world.has_scene(scene)) {

@@ -19,6 +19,9 @@ struct AppSetup {
   std::string first_scene;
   /// Registers the game's scenes with the world.
   std::function<void(World&)> register_scenes;
+  /// Runs before a run registers its scenes (not for --help or --version), told whether it is
+  /// headless: such a run opens no sound device, so nothing in it is heard.
+  std::function<void(bool headless)> before_run;
   /// Runs the command line's store tools (--reset, --cheat) on the store before the first scene.
   std::function<void(PrefsStore&, const std::vector<std::string>&)> run_store_tools;
   /// Makes the player of --autoplay: the step it returns runs at the start of every frame and

@@ -59,6 +59,9 @@ int layer_pair_index(int a, int b) {
   return a < b ? a * physics_layers::kCount + b : b * physics_layers::kCount + a;
 }
 
+// How far beyond a ray's box a detached shape's box may lie and still be cast against.
+constexpr float kRayMargin = 0.01f;
+
 // Below this many box tests a layer pair is searched pair by pair; above, by a sweep along x.
 constexpr std::size_t kDirectTests = 2048;
 
@@ -114,11 +117,39 @@ std::optional<ShapePlacement> placement_in(const GameObject& object, const GameO
     return ShapePlacement{{}, 0, {s.x, s.y}};
   }
   if (object.parent() == nullptr) return std::nullopt;  // no longer below its host
+  if (object.parent() == &host) {
+    // What the step below gives for a host's child, without turning by the host's angle of 0.
+    const Vec3 s = host.lossy_scale();
+    const Vec3 p = object.local_position;
+    return ShapePlacement{Vec2{} + Vec2{p.x * s.x, p.y * s.y},
+                          0.0f + object.local_rotation.z,
+                          {s.x * object.local_scale.x, s.y * object.local_scale.y}};
+  }
   const std::optional<ShapePlacement> up = placement_in(*object.parent(), host);
   if (!up) return std::nullopt;
   return ShapePlacement{up->apply(object.local_position.xy()),
                         up->angle + object.local_rotation.z,
                         {up->scale.x * object.local_scale.x, up->scale.y * object.local_scale.y}};
+}
+
+}  // namespace
+
+namespace {
+
+b2AABB box_of(const b2Fixture& fixture, const b2Transform& xf) {
+  b2AABB box;
+  fixture.GetShape()->ComputeAABB(&box, xf, 0);
+  for (int child = 1; child < fixture.GetShape()->GetChildCount(); ++child) {
+    b2AABB more;
+    fixture.GetShape()->ComputeAABB(&more, xf, child);
+    box.Combine(more);
+  }
+  return box;
+}
+
+bool near(const b2AABB& a, const b2AABB& b, float reach) {
+  return a.lowerBound.x - reach <= b.upperBound.x && b.lowerBound.x - reach <= a.upperBound.x &&
+         a.lowerBound.y - reach <= b.upperBound.y && b.lowerBound.y - reach <= a.upperBound.y;
 }
 
 }  // namespace
@@ -149,15 +180,17 @@ void PhysicsWorld::step(float step_seconds) {
 
 void PhysicsWorld::sync() {
   const PoseMemo memo(world_);  // Box2D is told of moves here; no object moves
+  ++sync_serial_;
   for (RigidBody* body : bodies_) sync_body(*body, memo);
-  for (Collider* collider : colliders_) sync_collider(*collider);
+  for (Collider* collider : colliders_)
+    if (collider->settled_at_ != sync_serial_) sync_collider(*collider);
   for (RigidBody* body : bodies_)
     if (body->mass_dirty_) {
       apply_mass(*body);
       refresh_detached(*body);
     }
   detach_far_bodies();
-  gather_members();
+  if (members_dirty_) gather_members();
   for (RigidBody* body : changed_bodies_) body->changed_ = false;
   for (Collider* collider : changed_colliders_) collider->changed_ = false;
   changed_bodies_.clear();
@@ -171,6 +204,7 @@ void PhysicsWorld::mark_changed(RigidBody& body) {
 }
 
 void PhysicsWorld::mark_changed(Collider& collider) {
+  collider.quick_ = false;
   if (collider.changed_) return;
   collider.changed_ = true;
   changed_colliders_.push_back(&collider);
@@ -184,8 +218,14 @@ void PhysicsWorld::sync_changed() {
     sync_body(*body, memo);
     for (Collider* c = body->hosted_; c != nullptr; c = c->host_next_) mark_changed(*c);
   }
-  // By place: a collider moved to another host is listed while the list is walked.
-  for (std::size_t i = 0; i < changed_colliders_.size(); ++i) sync_collider(*changed_colliders_[i]);
+  // By place: a collider moved to another host is listed while the list is walked. The boxes
+  // its layers' parts hold for it may no longer be where the queries will see it.
+  for (std::size_t i = 0; i < changed_colliders_.size(); ++i) {
+    Collider& collider = *changed_colliders_[i];
+    parts_current_ &= ~layer_bit(collider.layer_);
+    sync_collider(collider);
+    parts_current_ &= ~layer_bit(collider.layer_);
+  }
   auto settle = [&](RigidBody* body) {
     if (body == nullptr || !body->mass_dirty_) return;
     apply_mass(*body);
@@ -193,7 +233,7 @@ void PhysicsWorld::sync_changed() {
   };
   for (RigidBody* body : changed_bodies_) settle(body);
   for (Collider* collider : changed_colliders_) settle(collider->host_);
-  gather_members();
+  if (members_dirty_) gather_members();
   for (RigidBody* body : changed_bodies_) body->changed_ = false;
   for (Collider* collider : changed_colliders_) collider->changed_ = false;
   changed_bodies_.clear();
@@ -208,18 +248,33 @@ bool PhysicsWorld::detached(const Collider& collider) {
 void PhysicsWorld::refresh_detached(RigidBody& body) {
   b2Body& b2 = *body.body_;
   bool solid = false;
-  for (const b2Fixture* f = b2.GetFixtureList(); f != nullptr && !solid; f = f->GetNext())
-    solid = !f->IsSensor();
+  b2Transform identity;
+  identity.SetIdentity();
+  float* box = body.local_box_;
+  box[0] = box[1] = box[2] = box[3] = 0;
+  body.local_reach_ = 0;
+  for (const b2Fixture* f = b2.GetFixtureList(); f != nullptr; f = f->GetNext()) {
+    solid = solid || !f->IsSensor();
+    const b2AABB own = box_of(*f, identity);
+    const bool first = f == b2.GetFixtureList();
+    box[0] = first ? own.lowerBound.x : std::min(box[0], own.lowerBound.x);
+    box[1] = first ? own.lowerBound.y : std::min(box[1], own.lowerBound.y);
+    box[2] = first ? own.upperBound.x : std::max(box[2], own.upperBound.x);
+    box[3] = first ? own.upperBound.y : std::max(box[3], own.upperBound.y);
+  }
+  for (const float x : {box[0], box[2]})
+    for (const float y : {box[1], box[3]})
+      body.local_reach_ = std::max(body.local_reach_, std::sqrt(x * x + y * y));
   const bool was_detached = body.detached_;
   body.solid_ = solid;
   body.detached_ = body.type_ != RigidBody::BodyType::Dynamic && (!solid || body.far_);
+  kinds_dirty_ = true;
   // Whoever kept the pose hands it over.
   if (was_detached && !body.detached_)
     b2.SetTransform({body.pose_position_.x, body.pose_position_.y}, body.pose_angle_);
   if (!was_detached && body.detached_)
     place_detached(body, {b2.GetPosition().x, b2.GetPosition().y}, b2.GetAngle());
-  const bool enable = body.simulated_ && !body.detached_;
-  if (b2.IsEnabled() != enable) b2.SetEnabled(enable);
+  set_enabled(body, body.simulated_ && !body.detached_);
 }
 
 void PhysicsWorld::place_detached(RigidBody& body, Vec2 position, float angle) {
@@ -242,6 +297,17 @@ b2Transform PhysicsWorld::transform_of(b2Body& body) {
   return xf;
 }
 
+b2Transform PhysicsWorld::transform_of(const Collider& collider) {
+  const RigidBody* host = collider.host_;
+  if (host == nullptr) return collider.own_body_->GetTransform();
+  if (!host->detached_) return host->body_->GetTransform();
+  b2Transform xf;
+  xf.p = {host->pose_position_.x, host->pose_position_.y};
+  xf.q.s = host->pose_sin_;
+  xf.q.c = host->pose_cos_;
+  return xf;
+}
+
 // Box2D does not move a disabled body; a detached kinematic one moves by its velocity here.
 void PhysicsWorld::integrate_detached(RigidBody& body, float step_seconds) {
   const b2Body& b2 = *body.body_;
@@ -252,7 +318,35 @@ void PhysicsWorld::integrate_detached(RigidBody& body, float step_seconds) {
   place_detached(body, {p.x, p.y}, body.pose_angle_ + step_seconds * w);
 }
 
+void PhysicsWorld::set_in_play(Collider& collider, bool in_play) {
+  if (collider.in_play_ == in_play) return;
+  collider.in_play_ = in_play;
+  members_dirty_ = true;
+}
+
+void PhysicsWorld::velocity_set(RigidBody& body) {
+  if (body.detached_) kinds_dirty_ = true;
+}
+
+void PhysicsWorld::sort_bodies_by_kind() {
+  kinds_dirty_ = false;
+  dynamic_bodies_.clear();
+  solid_fixed_bodies_.clear();
+  movers_.clear();
+  for (RigidBody* body : bodies_) {
+    const bool dynamic = body->type_ == RigidBody::BodyType::Dynamic;
+    if (dynamic) dynamic_bodies_.push_back(body);
+    if (!dynamic && body->solid_) solid_fixed_bodies_.push_back(body);
+    if (body->type_ == RigidBody::BodyType::Static) continue;
+    const b2Body& b2 = *body->body_;
+    const b2Vec2 v = b2.GetLinearVelocity();
+    if (!body->detached_ || v.x != 0 || v.y != 0 || b2.GetAngularVelocity() != 0)
+      movers_.push_back(body);
+  }
+}
+
 void PhysicsWorld::gather_members() {
+  members_dirty_ = false;
   for (auto& list : members_next_) list.clear();
   for (Collider* collider : colliders_)
     if (collider->in_play_)
@@ -273,45 +367,48 @@ void PhysicsWorld::gather_members() {
   }
 }
 
-namespace {
-
-b2AABB box_of(b2Fixture& fixture, const b2Transform& xf) {
-  b2AABB box;
-  fixture.GetShape()->ComputeAABB(&box, xf, 0);
-  for (int child = 1; child < fixture.GetShape()->GetChildCount(); ++child) {
-    b2AABB more;
-    fixture.GetShape()->ComputeAABB(&more, xf, child);
-    box.Combine(more);
-  }
-  return box;
+// A box around every fixture of `body` at `xf`, from the box around them in the body's own frame:
+// moved only, where the body has not turned, else a square as wide as their farthest corner.
+// Widened by far more than the rounding of placing them.
+b2AABB PhysicsWorld::bound_of(const RigidBody& body, const b2Transform& xf) {
+  const float slack = 0.01f + 1e-5f * (std::abs(xf.p.x) + std::abs(xf.p.y));
+  const float* box = body.local_box_;
+  const bool turned = xf.q.s != 0 || xf.q.c != 1;
+  b2AABB bound;
+  bound.lowerBound = turned ? b2Vec2(xf.p.x - body.local_reach_, xf.p.y - body.local_reach_)
+                            : b2Vec2(xf.p.x + box[0], xf.p.y + box[1]);
+  bound.upperBound = turned ? b2Vec2(xf.p.x + body.local_reach_, xf.p.y + body.local_reach_)
+                            : b2Vec2(xf.p.x + box[2], xf.p.y + box[3]);
+  bound.lowerBound -= b2Vec2(slack, slack);
+  bound.upperBound += b2Vec2(slack, slack);
+  return bound;
 }
-
-bool near(const b2AABB& a, const b2AABB& b, float reach) {
-  return a.lowerBound.x - reach <= b.upperBound.x && b.lowerBound.x - reach <= a.upperBound.x &&
-         a.lowerBound.y - reach <= b.upperBound.y && b.lowerBound.y - reach <= a.upperBound.y;
-}
-
-}  // namespace
 
 // Solid bodies that are not dynamic meet only dynamic ones in Box2D. Far from all of them (the
 // ground ahead of and behind the hero) they are detached like trigger-only bodies, so that moving
 // them costs only their pose; they come back into Box2D long before anything dynamic can reach
 // them, so Box2D's contacts are the same as if they had never left.
 void PhysicsWorld::detach_far_bodies() {
+  if (kinds_dirty_) sort_bodies_by_kind();
   dynamic_boxes_.clear();
-  for (RigidBody* body : bodies_) {
-    if (body->type_ != RigidBody::BodyType::Dynamic || !body->simulated_) continue;
+  for (RigidBody* body : dynamic_bodies_) {
+    if (!body->simulated_) continue;
     const b2Transform xf = transform_of(*body->body_);
     for (b2Fixture* f = body->body_->GetFixtureList(); f != nullptr; f = f->GetNext())
       dynamic_boxes_.push_back(box_of(*f, xf));
   }
-  for (RigidBody* body : bodies_) {
-    if (!body->solid_ || body->type_ == RigidBody::BodyType::Dynamic || !body->simulated_) continue;
+  for (RigidBody* body : solid_fixed_bodies_) {
+    if (!body->simulated_) continue;
     const b2Transform xf = transform_of(*body->body_);
     // Attached within kNearReach, detached again only beyond twice that: no flapping.
     const float reach = body->far_ ? kNearReach : 2 * kNearReach;
+    // Its fixtures' boxes lie inside this one: far from it, each of them is far.
+    const b2AABB bound = bound_of(*body, xf);
     bool close = false;
-    for (b2Fixture* f = body->body_->GetFixtureList(); f != nullptr && !close; f = f->GetNext()) {
+    bool maybe = false;
+    for (const b2AABB& other : dynamic_boxes_) maybe = maybe || near(bound, other, reach);
+    for (b2Fixture* f = body->body_->GetFixtureList(); maybe && f != nullptr && !close;
+         f = f->GetNext()) {
       const b2AABB box = box_of(*f, xf);
       for (const b2AABB& other : dynamic_boxes_)
         if (near(box, other, reach)) {
@@ -327,40 +424,85 @@ void PhysicsWorld::detach_far_bodies() {
 
 void PhysicsWorld::sync_body(RigidBody& body, const PoseMemo& memo) {
   GameObject& object = body.object();
-  b2Body& b2 = *body.body_;
   const bool simulated = body.enabled() && object.active();
+  const bool was_simulated = body.simulated_;
   body.simulated_ = simulated;
   const bool enable = simulated && !body.detached_;
-  if (b2.IsEnabled() != enable) b2.SetEnabled(enable);
+  if (body.enabled_in_box2d_ != enable) set_enabled(body, enable);
+  body.scale_kept_ = false;
   if (!simulated) return;
   const WorldPose& pose = memo.of(object);
-  body.object_scale_ = pose.scale.xy();
+  const Vec2 scale = pose.scale.xy();
+  body.scale_kept_ = was_simulated && scale == body.object_scale_;
+  body.object_scale_ = scale;
   const Vec2 position = pose.position.xy();
   const float angle = pose.rotation.z;
   if (position != body.object_position_ || angle != body.object_angle_) {
-    const bool moved_across = position.x != body.object_position_.x;
     const float radians = deg_to_rad(angle);
-    if (body.detached_) place_detached(body, position, radians);
     if (!body.detached_ || body.line_ != nullptr)
-      b2.SetTransform({position.x, position.y}, radians);
+      move_in_box2d(body, position, radians, position.x != body.object_position_.x);
+    else if (radians == body.pose_angle_ && std::signbit(radians) == std::signbit(body.pose_angle_))
+      body.pose_position_ = position;  // all that place_detached would change
+    else
+      place_detached(body, position, radians);
     ++world_.counts().bodies_moved;
-    if (moved_across && body.line_ != nullptr) hold_on_line(body);
     body.object_position_ = position;
     body.object_angle_ = angle;
     body.body_position_ = position;
     body.body_angle_ = radians;
   }
-  // Box2D solves an island for every awake kinematic body, even a still one moved only by its
-  // transform; asleep it costs nothing. Contacts with awake dynamic bodies and our own trigger
-  // test do not depend on it, and set_velocity wakes it.
-  if (enable && b2.GetType() == b2_kinematicBody && b2.IsAwake() &&
+  if (enable) rest_if_still(*body.body_);
+  // The colliders on the body's own object take their quick test here, where the body is at
+  // hand, and the walk of every collider passes them by.
+  for (Collider* c = body.hosted_; c != nullptr; c = c->host_next_)
+    if (settled_on_own_body(*c)) c->settled_at_ = sync_serial_;
+}
+
+void PhysicsWorld::move_in_box2d(RigidBody& body, Vec2 position, float radians, bool moved_across) {
+  if (body.detached_) place_detached(body, position, radians);
+  body.body_->SetTransform({position.x, position.y}, radians);
+  if (moved_across && body.line_ != nullptr) hold_on_line(body);
+}
+
+// Box2D solves an island for every awake kinematic body, even a still one moved only by its
+// transform; asleep it costs nothing. Contacts with awake dynamic bodies and our own trigger
+// test do not depend on it, and set_velocity wakes it.
+void PhysicsWorld::rest_if_still(b2Body& b2) {
+  if (b2.GetType() == b2_kinematicBody && b2.IsAwake() &&
       b2.GetLinearVelocity().LengthSquared() == 0 && b2.GetAngularVelocity() == 0)
     b2.SetAwake(false);
+}
+
+void PhysicsWorld::set_enabled(RigidBody& body, bool enable) {
+  if (body.enabled_in_box2d_ == enable) return;
+  body.enabled_in_box2d_ = enable;
+  body.body_->SetEnabled(enable);
+}
+
+bool PhysicsWorld::settled_on_own_body(Collider& collider) {
+  const GameObject& object = collider.object();
+  const RigidBody* host = collider.host_;
+  if (host == nullptr || &host->object() != &object || !host->simulated_ ||
+      object.parent() != collider.parent_seen_ || object.layer() != collider.layer_ ||
+      world_.is_gone(collider)) {
+    collider.quick_ = false;
+    return false;
+  }
+  // Passed last time and told of no change since: built for the scale its body still has.
+  if (collider.quick_ && host->scale_kept_) return true;
+  const Vec2 scale = host->object_scale_;
+  const ShapePlacement& at = collider.built_at_;
+  collider.quick_ = !collider.needs_build_ && collider.enabled() && at.origin.x == 0 &&
+                    at.origin.y == 0 && at.angle == 0 && at.scale.x == scale.x &&
+                    at.scale.y == scale.y;
+  if (collider.quick_) set_in_play(collider, !collider.fixtures_.empty());
+  return collider.quick_;
 }
 
 // Most colliders sit on their own simulated body, already built for its scale and on its layer:
 // those need no more than this test, which keeps the full placement below out of the common path.
 void PhysicsWorld::sync_collider(Collider& collider) {
+  if (settled_on_own_body(collider)) return;
   GameObject& object = collider.object();
   if (object.parent() != collider.parent_seen_) {
     collider.parent_seen_ = object.parent();
@@ -371,22 +513,15 @@ void PhysicsWorld::sync_collider(Collider& collider) {
                                       collider.host_->simulated_
                                   ? collider.host_
                                   : nullptr;
-  if (own_host != nullptr && !collider.needs_build_ && collider.enabled() &&
-      object.layer() == collider.layer_ &&
-      collider.built_at_ == ShapePlacement{{}, 0, own_host->object_scale_} &&
-      !world_.is_gone(collider)) {
-    collider.in_play_ = !collider.fixtures_.empty();
-    return;
-  }
   place_collider(collider, own_host);
 }
 
 void PhysicsWorld::place_collider(Collider& collider, RigidBody* own_host) {
   GameObject& object = collider.object();
-  collider.in_play_ = false;
   if (!collider.enabled() || world_.is_gone(collider) ||
       (own_host == nullptr && !object.active())) {
     if (!collider.fixtures_.empty()) drop_fixtures(collider);
+    set_in_play(collider, false);
     return;
   }
   const auto pose = [&] { return world_pose(object); };
@@ -432,10 +567,11 @@ void PhysicsWorld::place_collider(Collider& collider, RigidBody* own_host) {
   if (object.layer() != collider.layer_) {
     layers_changed_ |= layer_bit(collider.layer_) | layer_bit(object.layer());
     collider.layer_ = object.layer();
+    members_dirty_ = true;
     for (b2Fixture* fixture : collider.fixtures_) fixture->Refilter();
   }
-  collider.in_play_ =
-      !collider.fixtures_.empty() && (collider.host_ == nullptr || collider.host_->simulated_);
+  set_in_play(collider, !collider.fixtures_.empty() &&
+                            (collider.host_ == nullptr || collider.host_->simulated_));
 }
 
 void PhysicsWorld::rebuild(Collider& collider, b2Body& body, const ShapePlacement& at) {
@@ -451,6 +587,7 @@ void PhysicsWorld::rebuild(Collider& collider, b2Body& body, const ShapePlacemen
   collider.built_at_ = at;
   collider.needs_build_ = false;
   layers_changed_ |= layer_bit(collider.layer_);
+  members_dirty_ = true;  // it may have become a trigger or stopped being one
   if (collider.host_ != nullptr) collider.host_->mass_dirty_ = true;
 }
 
@@ -462,8 +599,10 @@ void PhysicsWorld::drop_fixtures(Collider& collider) {
   }
   collider.fixtures_.clear();
   collider.needs_build_ = true;
-  collider.in_play_ = false;
+  collider.quick_ = false;
+  set_in_play(collider, false);
   layers_changed_ |= layer_bit(collider.layer_);
+  parts_current_ &= ~layer_bit(collider.layer_);  // its parts name fixtures that are gone
 }
 
 void PhysicsWorld::apply_mass(RigidBody& body) {
@@ -501,7 +640,8 @@ void PhysicsWorld::lift_vertical_bodies() {
 }
 
 void PhysicsWorld::write_back(float step_seconds) {
-  for (RigidBody* body : bodies_) {
+  if (kinds_dirty_) sort_bodies_by_kind();
+  for (RigidBody* body : movers_) {
     b2Body& b2 = *body->body_;
     if (body->type_ == RigidBody::BodyType::Static || !body->simulated_ || world_.is_gone(*body))
       continue;
@@ -571,7 +711,7 @@ void PhysicsWorld::gather_parts() {
     parts.clear();
     for (Collider* collider : members_[static_cast<std::size_t>(layer)]) {
       if (collider == nullptr) continue;  // removed since the last sync
-      const b2Transform xf = transform_of(*collider->fixtures_.front()->GetBody());
+      const b2Transform xf = transform_of(*collider);
       float* at = collider->searched_at_;
       if (at[0] != xf.p.x || at[1] != xf.p.y || at[2] != xf.q.s || at[3] != xf.q.c) {
         layers_changed_ |= layer_bit(layer);
@@ -588,6 +728,8 @@ void PhysicsWorld::gather_parts() {
       }
     }
   }
+  parts_current_ = 0;
+  for (int layer : present_layers_) parts_current_ |= layer_bit(layer);
 }
 
 void PhysicsWorld::test_parts(const Part& p, const Part& q, int layers) {
@@ -606,32 +748,54 @@ void PhysicsWorld::test_parts(const Part& p, const Part& q, int layers) {
   trigger_found_.push_back({pair_key(a->id_, b->id_), a, b, layers});
 }
 
-void PhysicsWorld::search(std::vector<Part>& a, std::vector<Part>& b, bool same, int layers) {
+void PhysicsWorld::search(const std::vector<Part>& a, const std::vector<Part>& b, bool same,
+                          int layers) {
   const std::size_t tests = same ? a.size() * a.size() / 2 : a.size() * b.size();
-  if (tests <= kDirectTests) {
+  if (tests <= kDirectTests && same) {
     for (std::size_t i = 0; i < a.size(); ++i)
-      for (std::size_t j = same ? i + 1 : 0; j < b.size(); ++j) test_parts(a[i], b[j], layers);
+      for (std::size_t j = i + 1; j < a.size(); ++j) test_parts(a[i], a[j], layers);
+    return;
+  }
+  if (tests <= kDirectTests) {
+    // Only the parts of the larger side inside the box around the smaller side are tested.
+    const bool a_fewer = a.size() <= b.size();
+    const std::vector<Part>& few = a_fewer ? a : b;
+    if (few.empty()) return;
+    Part around = few.front();
+    for (const Part& p : few) {
+      around.x0 = std::min(around.x0, p.x0);
+      around.y0 = std::min(around.y0, p.y0);
+      around.x1 = std::max(around.x1, p.x1);
+      around.y1 = std::max(around.y1, p.y1);
+    }
+    for (const Part& q : a_fewer ? b : a) {
+      if (q.x0 > around.x1 || around.x0 > q.x1 || q.y0 > around.y1 || around.y0 > q.y1) continue;
+      for (const Part& p : few) a_fewer ? test_parts(p, q, layers) : test_parts(q, p, layers);
+    }
     return;
   }
   auto by_left = [](const Part& x, const Part& y) { return x.x0 < y.x0; };
-  std::sort(a.begin(), a.end(), by_left);
-  if (!same) std::sort(b.begin(), b.end(), by_left);
+  sweep_a_.assign(a.begin(), a.end());
+  std::sort(sweep_a_.begin(), sweep_a_.end(), by_left);
   // Two parts overlap along x only if one starts inside the other; each case is walked once.
   if (same) {
-    for (std::size_t i = 0; i < a.size(); ++i)
-      for (std::size_t j = i + 1; j < a.size() && a[j].x0 <= a[i].x1; ++j)
-        test_parts(a[i], a[j], layers);
+    for (std::size_t i = 0; i < sweep_a_.size(); ++i)
+      for (std::size_t j = i + 1; j < sweep_a_.size() && sweep_a_[j].x0 <= sweep_a_[i].x1; ++j)
+        test_parts(sweep_a_[i], sweep_a_[j], layers);
     return;
   }
-  auto starts_inside = [&](std::vector<Part>& outer, std::vector<Part>& inner, bool from_equal) {
+  sweep_b_.assign(b.begin(), b.end());
+  std::sort(sweep_b_.begin(), sweep_b_.end(), by_left);
+  auto starts_inside = [&](const std::vector<Part>& outer, const std::vector<Part>& inner,
+                           bool from_equal) {
     for (const Part& p : outer) {
       auto it = from_equal ? std::lower_bound(inner.begin(), inner.end(), p, by_left)
                            : std::upper_bound(inner.begin(), inner.end(), p, by_left);
       for (; it != inner.end() && it->x0 <= p.x1; ++it) test_parts(p, *it, layers);
     }
   };
-  starts_inside(a, b, true);
-  starts_inside(b, a, false);
+  starts_inside(sweep_a_, sweep_b_, true);
+  starts_inside(sweep_b_, sweep_a_, false);
 }
 
 void PhysicsWorld::find_triggers() {
@@ -721,6 +885,35 @@ bool PhysicsWorld::queryable(const Collider& collider) const {
   return !world_.is_gone(collider) && collider.enabled() && collider.object().active();
 }
 
+void PhysicsWorld::gather_detached(std::uint32_t mask, const b2AABB& area,
+                                   std::vector<DetachedPart>& out) {
+  out.clear();
+  auto meets = [&](float x0, float y0, float x1, float y1) {
+    return x0 <= area.upperBound.x && area.lowerBound.x <= x1 && y0 <= area.upperBound.y &&
+           area.lowerBound.y <= y1;
+  };
+  for (int layer : present_layers_) {
+    if ((mask & layer_bit(layer)) == 0) continue;
+    const auto at = static_cast<std::size_t>(layer);
+    if ((parts_current_ & layer_bit(layer)) != 0) {
+      for (const Part& p : parts_[at])
+        if (meets(p.x0, p.y0, p.x1, p.y1) && detached(*p.collider) && queryable(*p.collider))
+          out.push_back({p.collider, p.fixture, p.x0, p.y0, p.x1, p.y1});
+      continue;
+    }
+    for (Collider* collider : members_[at]) {
+      if (collider == nullptr || !detached(*collider) || !queryable(*collider)) continue;
+      for (b2Fixture* fixture : collider->fixtures_) {
+        b2AABB box;
+        fixture->GetShape()->ComputeAABB(&box, transform_of(*fixture->GetBody()), 0);
+        if (meets(box.lowerBound.x, box.lowerBound.y, box.upperBound.x, box.upperBound.y))
+          out.push_back({collider, fixture, box.lowerBound.x, box.lowerBound.y, box.upperBound.x,
+                         box.upperBound.y});
+      }
+    }
+  }
+}
+
 Collider* PhysicsWorld::overlap_circle(Vec2 centre, float radius, std::uint32_t mask) {
   sync_changed();
   b2CircleShape circle;
@@ -742,24 +935,13 @@ Collider* PhysicsWorld::overlap_circle(Vec2 centre, float radius, std::uint32_t 
       found = collider;
     return true;
   });
-  // Detached colliders are not in Box2D's tree: test them here.
-  for (int layer : present_layers_) {
-    if ((mask & layer_bit(layer)) == 0) continue;
-    for (Collider* collider : members_[static_cast<std::size_t>(layer)]) {
-      if (collider == nullptr || !detached(*collider) ||
-          (found != nullptr && collider->id_ >= found->id_) || !queryable(*collider))
-        continue;
-      for (b2Fixture* fixture : collider->fixtures_) {
-        const b2Transform xf = transform_of(*fixture->GetBody());
-        b2AABB shape_box;
-        fixture->GetShape()->ComputeAABB(&shape_box, xf, 0);
-        if (b2TestOverlap(box, shape_box) &&
-            b2TestOverlap(&circle, 0, fixture->GetShape(), 0, origin, xf)) {
-          found = collider;
-          break;
-        }
-      }
-    }
+  // Detached colliders are not in Box2D's tree: test those whose boxes reach the circle's.
+  gather_detached(mask, box, near_parts_);
+  for (const DetachedPart& part : near_parts_) {
+    if (found != nullptr && part.collider->id_ >= found->id_) continue;
+    if (b2TestOverlap(&circle, 0, part.fixture->GetShape(), 0, origin,
+                      transform_of(*part.fixture->GetBody())))
+      found = part.collider;
   }
   return found;
 }
@@ -782,28 +964,28 @@ bool PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance, std::uin
   };
   RayAdapter<decltype(report)> adapter(report);
   b2_->RayCast(&adapter, {origin.x, origin.y}, {end.x, end.y});
-  // Detached colliders are not in Box2D's tree: cast against their shapes here.
+  // Detached colliders are not in Box2D's tree: cast against the shapes whose boxes reach the
+  // ray's, widened a little so that no hit on a box's very edge is lost to rounding.
   b2RayCastInput input;
   input.p1 = {origin.x, origin.y};
   input.p2 = {end.x, end.y};
-  for (int layer : present_layers_) {
-    if ((mask & layer_bit(layer)) == 0) continue;
-    for (Collider* collider : members_[static_cast<std::size_t>(layer)]) {
-      if (collider == nullptr || !detached(*collider) || !queryable(*collider)) continue;
-      for (b2Fixture* fixture : collider->fixtures_) {
-        input.maxFraction = found ? hit.fraction : 1.0f;
-        b2RayCastOutput out;
-        if (!fixture->GetShape()->RayCast(&out, input, transform_of(*fixture->GetBody()), 0))
-          continue;
-        const b2Vec2 point = input.p1 + out.fraction * (input.p2 - input.p1);
-        hit = {collider,
-               {point.x, point.y},
-               {out.normal.x, out.normal.y},
-               out.fraction * distance,
-               out.fraction};
-        found = true;
-      }
-    }
+  b2AABB ray;
+  const b2Vec2 margin(kRayMargin, kRayMargin);
+  ray.lowerBound = b2Min(input.p1, input.p2) - margin;
+  ray.upperBound = b2Max(input.p1, input.p2) + margin;
+  gather_detached(mask, ray, near_parts_);
+  for (const DetachedPart& part : near_parts_) {
+    input.maxFraction = found ? hit.fraction : 1.0f;
+    b2RayCastOutput out;
+    if (!part.fixture->GetShape()->RayCast(&out, input, transform_of(*part.fixture->GetBody()), 0))
+      continue;
+    const b2Vec2 point = input.p1 + out.fraction * (input.p2 - input.p1);
+    hit = {part.collider,
+           {point.x, point.y},
+           {out.normal.x, out.normal.y},
+           out.fraction * distance,
+           out.fraction};
+    found = true;
   }
   return found;
 }
@@ -840,6 +1022,7 @@ void PhysicsWorld::add_body(RigidBody& body, const b2BodyDef& def) {
   body.mass_dirty_ = true;
   body.index_ = bodies_.size();
   bodies_.push_back(&body);
+  kinds_dirty_ = true;
   rehost_subtree(object);
   mark_changed(body);
 }
@@ -882,6 +1065,7 @@ void PhysicsWorld::remove_body(RigidBody& body) {
   bodies_[body.index_] = last;
   last->index_ = body.index_;
   bodies_.pop_back();
+  kinds_dirty_ = true;
   if (body.changed_) std::erase(changed_bodies_, &body);
 }
 
@@ -905,7 +1089,9 @@ void PhysicsWorld::remove_collider(Collider& collider) {
   colliders_[collider.index_] = last;
   last->index_ = collider.index_;
   colliders_.pop_back();
-  // Its place in the layer is cleared, not erased: the next sync rebuilds the members anyway.
+  members_dirty_ = true;
+  parts_current_ &= ~layer_bit(collider.layer_);
+  // Its place in the layer is cleared, not erased, until the next sync gathers the members.
   auto& members = members_[static_cast<std::size_t>(collider.layer_)];
   if (collider.member_slot_ < members.size() && members[collider.member_slot_] == &collider) {
     members[collider.member_slot_] = nullptr;

@@ -11,7 +11,9 @@
 // body, stay out of Box2D's broad phase and islands, so moving them by their transform costs only
 // their pose. The trigger search groups the colliders by layer and tests only layer pairs that
 // meet, from the smaller side; a layer pair in which nothing moved or changed since the last step
-// keeps its overlaps without a test.
+// keeps its overlaps without a test. The layers' lists and the bodies' lists by kind are made
+// again only when a member or a kind changes, and queries look among the boxes the last search
+// found for colliders kept out of Box2D, unless something in that layer moved since.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -93,6 +95,12 @@ class PhysicsWorld {
     Pair pair;
     b2Contact* contact;
   };
+  // A fixture of a collider kept out of Box2D that reaches into a query's box, with its world box.
+  struct DetachedPart {
+    Collider* collider;
+    b2Fixture* fixture;
+    float x0, y0, x1, y1;
+  };
   struct PendingContact {
     World::ContactKind kind;
     Collider* a;
@@ -118,7 +126,15 @@ class PhysicsWorld {
   void sync();
   void sync_changed();
   void sync_body(RigidBody& body, const PoseMemo& memo);
+  /// Places a body that Box2D holds, or a detached one on its vertical line, where its object is.
+  void move_in_box2d(RigidBody& body, Vec2 position, float radians, bool moved_across);
+  static void rest_if_still(b2Body& b2);
   void sync_collider(Collider& collider);
+  /// The quick test of a collider on its simulated body's own object, built for its scale and on
+  /// its layer: true when it needs nothing more this sync.
+  bool settled_on_own_body(Collider& collider);
+  /// Enables or disables the body in Box2D, which is told only of a change.
+  static void set_enabled(RigidBody& body, bool enable);
   void place_collider(Collider& collider, RigidBody* own_host);
   void rebuild(Collider& collider, b2Body& body, const ShapePlacement& at);
   void drop_fixtures(Collider& collider);
@@ -128,15 +144,25 @@ class PhysicsWorld {
   void find_collisions();
   void find_triggers();
   void gather_parts();
-  void search(std::vector<Part>& a, std::vector<Part>& b, bool same, int layers);
+  void search(const std::vector<Part>& a, const std::vector<Part>& b, bool same, int layers);
   void test_parts(const Part& p, const Part& q, int layers);
   void refresh_detached(RigidBody& body);
   void detach_far_bodies();
+  [[nodiscard]] static b2AABB bound_of(const RigidBody& body, const b2Transform& xf);
+  void sort_bodies_by_kind();
+  /// A detached body may drift by a velocity set on it: write_back must look at it.
+  void velocity_set(RigidBody& body);
   static void place_detached(RigidBody& body, Vec2 position, float angle);
   /// A body's transform: Box2D's, or the pose kept for it while detached.
   [[nodiscard]] static b2Transform transform_of(b2Body& body);
+  /// The transform of the body that carries a collider in play, without asking its fixtures.
+  [[nodiscard]] static b2Transform transform_of(const Collider& collider);
   void integrate_detached(RigidBody& body, float step_seconds);
   void gather_members();
+  void set_in_play(Collider& collider, bool in_play);
+  /// The fixtures of detached, queryable colliders in the mask whose boxes meet `area`, in the
+  /// order of the layers' members and their fixtures, as a walk of every member would meet them.
+  void gather_detached(std::uint32_t mask, const b2AABB& area, std::vector<DetachedPart>& out);
   [[nodiscard]] static bool detached(const Collider& collider);
   void set_host(Collider& collider, RigidBody* host);
   static void link_host(Collider& collider, RigidBody* host);
@@ -153,9 +179,17 @@ class PhysicsWorld {
   std::unique_ptr<b2World> b2_;
   b2Body* anchor_ = nullptr;  // the fixed end of vertical-only bodies' joints, made on first use
   std::vector<RigidBody*> bodies_;
+  // Subsets of bodies_ in its order, made again when a body is added, removed, or changes its
+  // type, its solidity, whether it is detached or its velocity: the dynamic ones, the solid ones
+  // that are not, and those that a step may move (a detached still body does not move).
+  std::vector<RigidBody*> dynamic_bodies_;
+  std::vector<RigidBody*> solid_fixed_bodies_;
+  std::vector<RigidBody*> movers_;
+  bool kinds_dirty_ = true;
   std::vector<b2AABB> dynamic_boxes_;  // the dynamic bodies' shapes as of this step's sync
   std::vector<Collider*> colliders_;
   std::uint32_t next_id_ = 1;
+  std::uint64_t sync_serial_ = 0;  // counts the steps' syncs
   // Added or changed since the last step's sync, which queries bring in alone.
   std::vector<RigidBody*> changed_bodies_;
   std::vector<Collider*> changed_colliders_;
@@ -167,6 +201,13 @@ class PhysicsWorld {
   std::array<std::vector<Collider*>, physics_layers::kCount> members_next_;
   std::vector<int> present_layers_;
   std::uint32_t layers_changed_ = kAllLayers;
+  bool members_dirty_ = true;  // a collider came into play, left it, or changed layer or kind
+  // Layers whose parts still hold every member's boxes where queries see them: nothing in them
+  // moved, was rebuilt or went since the last search.
+  std::uint32_t parts_current_ = 0;
+  std::vector<Part> sweep_a_;  // the sweep sorts copies: the parts keep the members' order
+  std::vector<Part> sweep_b_;
+  std::vector<DetachedPart> near_parts_;
   // Sorted by key; the found lists are rebuilt every step, their capacity kept.
   std::vector<Pair> trigger_pairs_;
   std::vector<Pair> trigger_found_;

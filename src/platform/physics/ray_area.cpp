@@ -54,24 +54,9 @@ void RayArea::gather(PhysicsWorld& physics, Vec2 low, Vec2 high, std::uint32_t m
                             box.upperBound.y});
     }
   }
-  for (int layer : physics.present_layers_) {
-    if ((mask & layer_bit(layer)) == 0) continue;
-    for (Collider* collider : physics.members_[static_cast<std::size_t>(layer)]) {
-      if (collider == nullptr || !PhysicsWorld::detached(*collider) ||
-          !physics.queryable(*collider))
-        continue;
-      for (b2Fixture* fixture : collider->fixtures_)
-        for (int child = 0; child < fixture->GetShape()->GetChildCount(); ++child) {
-          b2AABB box;
-          fixture->GetShape()->ComputeAABB(&box, PhysicsWorld::transform_of(*fixture->GetBody()),
-                                           child);
-          if (overlaps(area, box.lowerBound.x, box.lowerBound.y, box.upperBound.x,
-                       box.upperBound.y))
-            detached_.push_back({fixture, child, box.lowerBound.x, box.lowerBound.y,
-                                 box.upperBound.x, box.upperBound.y});
-        }
-    }
-  }
+  physics.gather_detached(mask, area, physics.near_parts_);
+  for (const PhysicsWorld::DetachedPart& part : physics.near_parts_)
+    detached_.push_back({part.fixture, 0, part.x0, part.y0, part.x1, part.y1});
 }
 
 bool RayArea::overlaps_circle(Vec2 centre, float radius) const {

@@ -69,7 +69,9 @@ Vec2 RigidBody::velocity() const {
 }
 
 void RigidBody::set_velocity(Vec2 velocity) {
-  if (body_ != nullptr) body_->SetLinearVelocity({velocity.x, velocity.y});
+  if (body_ == nullptr) return;
+  body_->SetLinearVelocity({velocity.x, velocity.y});
+  world().physics().velocity_set(*this);
 }
 
 void RigidBody::add_force(Vec2 force) {

@@ -90,7 +90,11 @@ class RigidBody : public Component {
   // trigger search and queries see it.
   bool detached_ = true;
   bool solid_ = false;  // carries a solid collider
-  bool far_ = false;    // no dynamic body near, as of the last step's sync
+  // The box around its fixtures in its own frame (x0, y0, x1, y1), and the farthest corner's
+  // distance from its origin, as of their last change.
+  float local_box_[4] = {};
+  float local_reach_ = 0;
+  bool far_ = false;  // no dynamic body near, as of the last step's sync
   // While detached, its pose is kept here instead of in Box2D: moving a disabled b2Body still
   // costs a sine, a cosine and a walk of its fixtures. The rotation's sine and cosine are
   // worked out only when the angle changes.
@@ -98,9 +102,11 @@ class RigidBody : public Component {
   float pose_angle_ = 0;  // radians
   float pose_sin_ = 0;
   float pose_cos_ = 1;
-  bool simulated_ = false;  // enabled on an active object, as of the last sync
-  bool changed_ = false;    // listed for the queries' sync since the last step's
-  Vec2 object_scale_;       // its object's world scale at the last sync, while simulated
+  bool simulated_ = false;         // enabled on an active object, as of the last sync
+  bool enabled_in_box2d_ = false;  // as its b2Body was last told
+  bool changed_ = false;           // listed for the queries' sync since the last step's
+  Vec2 object_scale_;              // its object's world scale at the last sync, while simulated
+  bool scale_kept_ = false;        // simulated at the last two syncs, with the same scale at both
   // The object's pose and the b2Body's pose as last matched, to see who moved since.
   Vec2 object_position_;
   float object_angle_ = 0;  // degrees

@@ -12,6 +12,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/app/app.h"
 #include "platform/app/command_line.h"
@@ -45,6 +46,27 @@ TEST(Version, PrintsTheProgramsVersionAndStartsNothing) {
   EXPECT_FALSE(scenes_built);
   // Listed with the others, so the manual page shows it too.
   EXPECT_NE(usage_text({}).find("\n  --version "), std::string::npos);
+}
+
+// The game starts its sound helpers here, so a run must say whether anyone can hear it, and
+// the help and the version, which run nothing, must start none.
+TEST(BeforeRun, IsToldWhetherTheRunIsHeadlessBeforeItsScenesAndNotCalledWithoutARun) {
+  testing::TempFolder folder{"kilat-before-run-"};
+  std::vector<std::string> calls;
+  AppSetup setup;
+  setup.first_scene = "probe";
+  setup.before_run = [&calls](bool headless) { calls.push_back(headless ? "headless" : "heard"); };
+  setup.register_scenes = [&calls](World& world) {
+    calls.push_back("scenes");
+    world.register_scene("probe", [](World&) {});
+  };
+  (void)captured_stdout([&] { run_app(setup, {"--help"}); });
+  (void)captured_stdout([&] { run_app(setup, {"--version"}); });
+  EXPECT_EQ(calls, std::vector<std::string>{"scenes"}) << "--help lists the scenes, nothing more";
+  calls.clear();
+  EXPECT_EQ(run_app(setup, {"--headless", "--frames", "1", "--prefs", folder.path() + "/p.dat"}),
+            0);
+  EXPECT_EQ(calls, (std::vector<std::string>{"headless", "scenes"}));
 }
 
 // Sets environment variables for one test and puts the old values back.

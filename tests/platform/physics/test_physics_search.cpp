@@ -83,6 +83,7 @@ INSTANTIATE_TEST_SUITE_P(PhysicsSearch, CrowdSearch,
                          ::testing::Values(CrowdCase{"FewOnOneLayerPairByPair", 30, 0},
                                            CrowdCase{"ManyOnOneLayerBySweep", 160, 0},
                                            CrowdCase{"FewAgainstManyPairByPair", 8, 120},
+                                           CrowdCase{"ManyAgainstFewPairByPair", 120, 8},
                                            CrowdCase{"ManyAgainstManyBySweep", 90, 110}),
                          [](const auto& info) { return std::string(info.param.name); });
 
