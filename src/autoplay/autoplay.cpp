@@ -347,7 +347,11 @@ void Autoplay::fight(World& world, GameObject& hero_object, Vec3 hero, float vy)
     GameObject* flame = hero_object.find_child(objects::kFireJutsu).get();
     const bool charged = sprite != nullptr && sprite->color.r >= 4.5f;
     const bool gave_up = !sprite_shown(flame) && frame_ - held_since_ > kChargeGiveUp;
-    if (charged || gave_up || enemy_close) {
+    // The signs hold the level still but not the hero: a jutsu cast in the air over a hole
+    // drops it in. A charged jutsu waits for the ground.
+    const bool grounded =
+        stood_ && ground_.top(hero.x - kFeetFront) && ground_.top(hero.x + kFeetFront);
+    if ((charged && grounded) || gave_up || (enemy_close && (!charged || grounded))) {
       hold(input, Key::J, false);
       if (gave_up) jutsu_unavailable_ = true;
     }
