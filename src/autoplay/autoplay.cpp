@@ -15,6 +15,7 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_text.h"
+#include "state/goods.h"
 #include "state/names.h"
 
 namespace autoplay {
@@ -31,6 +32,16 @@ constexpr long kSignEvery = 6;
 constexpr float kTakeOff = 0.45f;
 constexpr float kFeetFront = 0.3f;
 constexpr float kHoleLook = 4.5f;  // how far ahead of its feet a standing hero looks for holes
+// Far enough ahead to see where the longest jump comes down at the highest speed, and the
+// frames that jump can last.
+constexpr float kLandingLook = 12;
+constexpr int kLandingFrames = 120;
+// What the hero's round foot rides up onto, and the ground wanted on both sides of where the
+// feet come down.
+constexpr float kStepHeight = 0.5f;
+constexpr float kLandingMargin = 0.6f;
+// A ball further off than this (seconds) is not jumped yet: the arc would be coming down.
+constexpr float kBallSoonest = 1.2f;
 // A player lets a screen settle before pressing its buttons.
 constexpr long kScreenPause = 45;
 // The charge of a first jutsu takes 75 frames at level 2; a flame that never shows means the
@@ -40,6 +51,20 @@ constexpr float kFrame = 1.0f / 60.0f;
 // Enemies within this many units ahead, at least kCrowd of them, are worth the jutsu.
 constexpr float kCrowdRange = 7;
 constexpr int kCrowd = 3;
+// A bat's body over where it hangs; the shuriken's flight over the feet, and how near a bat's
+// body must pass it; the reach of the sword's arc under and over the feet, for a bat's body.
+constexpr float kBatBody = 1.0f;
+constexpr float kShurikenHeight = 0.9f;
+constexpr float kBatInLine = 0.6f;
+constexpr float kSlashLow = -0.45f;
+constexpr float kSlashHigh = 2.2f;
+// A bat whose body is this far ahead and this far under or over the feet meets the kick; the
+// kick's hold (frames), and the room it wants over the ground it passes.
+constexpr float kKickAhead = 1.8f;
+constexpr float kKickUnder = 1.2f;
+constexpr float kKickOver = 0.8f;
+constexpr int kKickFrames = 42;
+constexpr float kKickClear = 0.3f;
 // A charged blade is let go after this long in any case (frames), not to stay charging.
 constexpr long kSwordHoldMost = 240;
 // A jump needs a few frames to leave the ground; pressing again before would add a second one.
@@ -49,21 +74,11 @@ constexpr float kDoubleJumpSpeed = 1.5f;
 constexpr float kGravity = 9.81f;
 // A jump started further than this from a hole comes down before it.
 constexpr float kSafeJumpRun = 3.8f;
-// The hero's body over its feet, as it shows on the screen, and the ball's at full charge.
-constexpr float kHeroHeight = 1.4f;
-constexpr float kHeroHalfWidth = 0.35f;
-constexpr float kBallRadius = 0.45f;
+// The ball's radius at full size, what it must pass the body by, and its size just before it
+// flies.
+constexpr float kBallRadius = 0.4f;
+constexpr float kBallMargin = 0.15f;
 constexpr float kBallNearlyCharged = 0.8f;
-constexpr float kBallCheckStep = 0.01f;
-constexpr float kBallPassFirst = 0.25f;
-constexpr float kBallPassLast = 0.9f;
-// A jump leaves the ground a frame or two after its key at 5.2 units per second.
-constexpr float kJumpLag = 0.03f;
-constexpr float kJumpSpeed = 5.2f;
-constexpr float kPhysicsStep = 0.02f;
-// The second jump's key goes when the speed read falls to kDoubleJumpSpeed; by the time the
-// hero's body takes it, the true speed is about this.
-constexpr float kSecondJumpAt = 1.0f;
 
 GameObject* shown_object(World& world, std::string_view name) {
   const Obj found = world.find(name);
@@ -87,11 +102,11 @@ void for_each_enemy(const GameObject* level, Look&& look) {
     for (const GameObject* child : chunk->children()) {
       if (!child->active()) continue;
       const bool enemy = child->tag() == tags::kEnemy;
-      if (enemy) look(point_in(at, child->local_position));
+      if (enemy) look(*child, point_in(at, child->local_position));
       for (const GameObject* part : child->children()) {
         if (part->tag() != tags::kEnemy || !part->active()) continue;
         const WorldPose own{child->local_position, child->local_rotation, child->local_scale};
-        look(point_in(at, point_in(own, part->local_position)));
+        look(*part, point_in(at, point_in(own, part->local_position)));
       }
     }
   }
@@ -184,6 +199,8 @@ void Autoplay::play_run(World& world, int width, int height) {
                              (kFrame * static_cast<float>(kSpeedFrames - 1))
                        : 0;
   watch_the_scroll(world);
+  watch_the_ball(world);
+
   move(world, at, vy);
   fight(world, *hero, at, vy);
 }
@@ -217,17 +234,22 @@ void Autoplay::move(World& world, Vec3 hero, float vy) {
   Input& input = world.input();
   const GameObject* level = level_.try_get(world);
   // From behind the feet to the end of the longest look ahead on the ground.
-  ground_.look(level, hero.x - kFeetFront, hero.x + kFeetFront + kHoleLook);
+  ground_.look(level, hero.x - kFeetFront, hero.x + kLandingLook);
   const std::optional<float> below = ground_.top(hero.x);
   const float gap = below ? hero.y - *below : 1e9f;
   if (below && std::abs(vy) < 0.05f) standing_gap_ = std::min(standing_gap_, std::max(gap, 0.0f));
-  const bool on_ground = below && gap < standing_gap_ + 0.12f && std::abs(vy) < 0.6f;
+  // Feet that stood on the surface stand on, also while a slope carries them down; feet coming
+  // down from a jump stand only once they have settled.
+  const bool on_ground = below && gap < standing_gap_ + 0.12f &&
+                         (std::abs(vy) < 0.6f || (stood_ && vy < 0 && gap < standing_gap_ + 0.03f));
+  stood_ = on_ground;
   if (on_ground) last_ground_ = *below;
   // Ground more than a unit under where the hero last stood is as good as a hole.
   const float floor = last_ground_ - 1.0f;
   const float feet = hero.y - (standing_gap_ < 1e8f ? standing_gap_ : 0);
   if (on_ground) {
     double_used_ = false;
+    kicked_ = false;
     double_planned_ = false;
     const std::optional<Hole> hole = ground_.hole_ahead(hero.x + kFeetFront, floor, kHoleLook);
     const std::optional<float> step_up = ground_.top(hero.x + 0.9f);
@@ -236,14 +258,33 @@ void Autoplay::move(World& world, Vec3 hero, float vy) {
     const bool hole_near = hole && hole->starts < kSafeJumpRun;
     const bool wall = step_up && *step_up > feet + 0.35f;
     const bool boss_jump = boss_jump_ && !ball_due_;
+    const bool ball_jump = ball_threat_ && ball_jump_now(hero);
     if (frame_ >= next_jump_ &&
-        (at_edge ||
-         (!hole_near && (ball_coming_ || boss_jump || (!ball_due_ && (wall || dodge_now_)))))) {
+        (at_edge || ball_jump ||
+         (!hole_near && (boss_jump || (!ball_due_ && !ball_threat_ && (wall || dodge_now_)))))) {
       press(input, Key::Space);
       next_jump_ = frame_ + kJumpEvery;
-      double_planned_ = !at_edge && ((ball_coming_ && ball_needs_double_) || boss_jump);
+      jump_frame_ = frame_;
+      jump_base_ = hero.y;
+      double_planned_ = !at_edge && boss_jump;
     }
     return;
+  }
+  // A ball on its way: the second jump goes when it takes the body farthest from the ball.
+  if (!double_used_ && ball_threat_ && jump_frame_ >= 0 && frame_ >= next_jump_) {
+    const int since = static_cast<int>(frame_ - jump_frame_);
+    const Vec2 base{hero.x, jump_base_};
+    const float none = ball_clearance(ball_line_, base, {.key_in = -since});
+    const float now = ball_clearance(ball_line_, base, {.key_in = -since, .second_after = since});
+    const float later =
+        ball_clearance(ball_line_, base, {.key_in = -since, .second_after = since + 1});
+    const JumpPlan doubled{.key_in = -since, .second_after = since};
+    if (now > none + 0.01f && now >= later && since <= kSecondJumpLast &&
+        lands_on_ground(doubled, {hero.x, jump_base_, 0})) {
+      press(input, Key::Space);
+      double_used_ = true;
+      return;
+    }
   }
   // Near the top of the arc, while still rising (a second jump counts only then): jump again
   // when the first would come down in a hole.
@@ -251,7 +292,7 @@ void Autoplay::move(World& world, Vec3 hero, float vy) {
     const float height = std::max(0.0f, hero.y - last_ground_);
     const float fall = (vy + std::sqrt(vy * vy + 2 * kGravity * height)) / kGravity;
     const float reach = kFeetFront + scroll_speed_ * fall + 0.3f;
-    if (reach > kHoleLook + 2 * kFeetFront)
+    if (reach > kLandingLook + kFeetFront)
       ground_.look(level, hero.x - kFeetFront, hero.x - kFeetFront + reach);
     const std::optional<Hole> hole = ground_.hole_ahead(hero.x - kFeetFront, floor, reach);
     if (hole || double_planned_) {
@@ -267,30 +308,50 @@ void Autoplay::fight(World& world, GameObject& hero_object, Vec3 hero, float vy)
   bool enemy_in_line = false;
   bool enemy_close = false;
   int ahead = 0;
-  auto look_at = [&](Vec3 e) {
+  bool bat_below = false;
+  auto look_at = [&](const GameObject& enemy, Vec3 e) {
     const float dx = e.x - hero.x;
     const float dy = e.y - hero.y;
     if (dx < -0.5f || dx > 10) return;
     if (dx < kCrowdRange) ++ahead;
-    if (std::abs(dy) < 0.9f && dx > 0.8f) enemy_in_line = true;
-    if (dx < 2.0f && std::abs(dy) < 1.3f) enemy_close = true;
+    if (enemy.name() == templates::kBat) {
+      // A bat's body flies a unit over where it hangs, and it homes in on the hero's feet: from
+      // below it rises into the blade's arc, which reaches under the feet, long before a
+      // shuriken from the chest could meet it.
+      const float body = dy + kBatBody;
+      if (std::abs(body - kShurikenHeight) < kBatInLine && dx > 0.8f) enemy_in_line = true;
+      if (dx < 2.0f && body > kSlashLow && body < kSlashHigh) enemy_close = true;
+      if (dx > -0.2f && dx < kKickAhead && body > -kKickUnder && body < kKickOver) bat_below = true;
+    } else {
+      if (std::abs(dy) < 0.9f && dx > 0.8f) enemy_in_line = true;
+      if (dx < 2.0f && std::abs(dy) < 1.3f) enemy_close = true;
+    }
     // What the blade has not stopped by now is jumped over.
     if (dx > 0.2f && dx < 1.6f && dy > -0.6f && dy < 1.0f) dodge_now_ = true;
   };
   for_each_enemy(level_.try_get(world), look_at);
   if (GameObject* boss = boss_.try_get(world); boss != nullptr && boss->tag() == tags::kEnemy)
-    look_at(boss->position());
-  watch_the_ball(world, hero);
+    look_at(*boss, boss->position());
   const bool boss_here = boss_.try_get(world) != nullptr;
   const auto* sprite = hero_object.try_get<SpriteRenderer>();
   const bool airborne = std::abs(vy) > 0.6f;
+  // Coming down onto a bat that rises to the feet: the air kick holds the hero where it is and
+  // strikes what comes at its feet, when the ground it then comes down on is there.
+  if (bat_below && vy < 0 && !kicked_ && !stood_ && kick_lands(world, hero)) {
+    press(input, Key::LeftControl);
+    kicked_ = true;
+  }
 
   // The jutsu, for a crowd: hold the shuriken control, let go once the hero glows red.
   if (holding_shuriken_) {
     GameObject* flame = hero_object.find_child(objects::kFireJutsu).get();
     const bool charged = sprite != nullptr && sprite->color.r >= 4.5f;
     const bool gave_up = !sprite_shown(flame) && frame_ - held_since_ > kChargeGiveUp;
-    if (charged || gave_up || enemy_close) {
+    // The signs hold the level still but not the hero: a jutsu cast in the air over a hole
+    // drops it in. A charged jutsu waits for the ground.
+    const bool grounded =
+        stood_ && ground_.top(hero.x - kFeetFront) && ground_.top(hero.x + kFeetFront);
+    if ((charged && grounded) || gave_up || (enemy_close && (!charged || grounded))) {
       hold(input, Key::J, false);
       if (gave_up) jutsu_unavailable_ = true;
     }
@@ -330,12 +391,11 @@ void Autoplay::fight(World& world, GameObject& hero_object, Vec3 hero, float vy)
   }
 }
 
-// An electric ball cannot be stopped. Once it flies (straight, at its own speed) and its line
-// passes through the hero, the hero jumps so as to be at the top of its arc as it passes.
-void Autoplay::watch_the_ball(World& world, Vec3 hero) {
+// An electric ball cannot be stopped. Once it flies (straight, at its own speed) toward the
+// hero, its line is kept for the jumps to be tried against it.
+void Autoplay::watch_the_ball(World& world) {
   ball_due_ = false;
-  ball_coming_ = false;
-  ball_needs_double_ = false;
+  ball_threat_ = false;
   GameObject* ball = ball_object_.try_get(world);
   if (ball == nullptr) {
     ball_ = nullptr;
@@ -353,48 +413,68 @@ void Autoplay::watch_the_ball(World& world, Vec3 hero) {
     ball_due_ = ball->local_scale.x > kBallNearlyCharged;
     return;
   }
-  if (velocity.x > -0.5f) return;  // not coming this way
-  // Over the time its line crosses the hero's place: would it touch the hero standing, and
-  // would it touch the hero jumping now? Heights are over the ground where the hero stands.
-  const float radius = kBallRadius * ball->local_scale.x;
-  const float reach = kHeroHalfWidth + radius;
-  const float enters = std::max(0.0f, (hero.x + reach - at.x) / velocity.x);
-  const float leaves = (hero.x - reach - at.x) / velocity.x;
-  bool hits_standing = false;
-  bool hits_jumping = false;
-  bool hits_double = false;
-  auto touches = [&](float centre, float feet) {
-    return centre - radius < feet + kHeroHeight && centre + radius > feet;
-  };
-  for (float t = enters; t <= leaves; t += kBallCheckStep) {
-    const float centre = at.y + velocity.y * t - last_ground_;
-    hits_standing = hits_standing || touches(centre, 0);
-    hits_jumping = hits_jumping || touches(centre, jump_feet(t, false));
-    hits_double = hits_double || touches(centre, jump_feet(t, true));
-  }
-  // Jump only for a ball that passes while the arc is high, not one that comes after it.
-  const float passes = (enters + leaves) / 2;
-  ball_coming_ = hits_standing && (!hits_jumping || !hits_double) && passes > kBallPassFirst &&
-                 passes < kBallPassLast;
-  ball_needs_double_ = hits_jumping;
+  ball_line_ = {at, velocity, kBallRadius * ball->local_scale.x};
+  ball_threat_ = velocity.x < -0.5f;
 }
 
-// The feet over the take-off ground `t` s after a jump's key, with or without the second jump
-// near the top of the arc; the arc is Box2D's, in 0.02 s steps of gravity.
-float Autoplay::jump_feet(float t, bool second) {
-  float v = kJumpSpeed;
-  float y = 0;
-  bool doubled = false;
-  for (float at = kJumpLag; at < t; at += kPhysicsStep) {
-    if (second && !doubled && v <= kSecondJumpAt) {
-      v += kJumpSpeed / 2;
-      doubled = true;
+// Standing, is the ball's line too close? Then is now the best moment to jump, of now and the
+// next frame, with the best second jump for each that comes down on ground?
+bool Autoplay::ball_jump_now(Vec3 hero) const {
+  const Vec2 feet{hero.x, hero.y};
+  const float standing = ball_clearance(ball_line_, feet, {.never = true});
+  if (standing > kBallMargin) return false;
+  if (ball_line_.at.x - hero.x > -ball_line_.velocity.x * kBallSoonest) return false;
+  auto best = [&](int key_in) {
+    float most = -1e9f;
+    // The first try is the single jump; a second key before kJumpEvery would not count.
+    for (int second = kJumpEvery - 1; second <= kSecondJumpLast; second += 3) {
+      const JumpPlan plan{key_in, second < kJumpEvery ? -1 : second};
+      if (lands_on_ground(plan, hero))
+        most = std::max(most, ball_clearance(ball_line_, feet, plan));
     }
-    y += v * kPhysicsStep;
-    v -= kGravity * kPhysicsStep;
-    if (y < 0) return 0;
+    return most;
+  };
+  const float now = best(0);
+  return now > standing && now >= best(1);
+}
+
+// Whether the jump comes down on ground, as the ground scrolls under it, and not in a hole.
+bool Autoplay::lands_on_ground(const JumpPlan& plan, Vec3 hero) const {
+  for (int f = 1; f < kLandingFrames; ++f) {
+    const float height = jump_height(f - plan.key_in, plan.second_after);
+    const float x = hero.x + scroll_speed_ * kFrame * static_cast<float>(f);
+    const std::optional<float> top = ground_.top(x);
+    // Feet that meet the ground well under its top have run into its side; feet that come
+    // down at a hole's edge may slip in.
+    if (f - plan.key_in > 1 && top && hero.y + height <= *top + 0.05f)
+      return *top > last_ground_ - 1 && hero.y + height > *top - kStepHeight &&
+             ground_.top(x - kLandingMargin) && ground_.top(x + kLandingMargin);
+    if (f - plan.key_in > 1 && height == 0 && !top) return false;
   }
-  return y;
+  return false;
+}
+
+// The kick holds the hero up for its time while the ground rushes by at the kick's speed, then
+// the hero falls from rest: the ground must stay under it all along and be there at the end.
+bool Autoplay::kick_lands(World& world, Vec3 hero) const {
+  const float rush = static_cast<float>(goods::effect(world.prefs(), goods::kKick).speed);
+  float x = hero.x;
+  for (int f = 0; f < kKickFrames; ++f) {
+    x += rush * kFrame;
+    const std::optional<float> top = ground_.top(x);
+    if (top && *top > hero.y - kKickClear) return false;
+  }
+  for (int f = 1; f < kLandingFrames; ++f) {
+    x += scroll_speed_ * kFrame;
+    const float t = static_cast<float>(f) * kFrame;
+    const float feet = hero.y - kGravity * t * t / 2;
+    const std::optional<float> top = ground_.top(x);
+    if (top && feet <= *top + 0.05f)
+      return *top > last_ground_ - 1 && feet > *top - kStepHeight &&
+             ground_.top(x - kLandingMargin) && ground_.top(x + kLandingMargin);
+    if (!top && feet < last_ground_ - 1) return false;
+  }
+  return false;
 }
 
 void Autoplay::cast_jutsu(World& world, int width, int height) {

@@ -5,8 +5,11 @@
 // pointer events a player's device would send, queued into the world's input before each frame.
 //
 // In the run it jumps holes (a second jump at the top when the first would fall short), throws
-// shurikens at enemies in line and slashes those that come close, jumps what gets too near,
-// waits on the ground for an electric ball to fly and then jumps over its line, charges the
+// shurikens at enemies in line and slashes those that come close (a bat rising from below into
+// the blade's arc), kicks in the air a bat that rises to its feet as it comes down (when the
+// kick's rush leaves ground to land on), jumps what gets too near, waits on the ground for an
+// electric ball to fly and then takes the jump, of those that come down on ground, that passes
+// farthest from its line (ball_dodge.h), also from a slope and across a hole near by, charges the
 // blasting sword while a boss is there and lets it go at the top of a double jump, and charges
 // the jutsu for a crowd and presses its six signs in order. It starts a run from the main menu;
 // after a death it declines the revive, closes the advertisement and plays again. Each run's
@@ -17,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "autoplay/ball_dodge.h"
 #include "autoplay/ground_view.h"
 #include "platform/core/kept_find.h"
 #include "platform/core/math.h"
@@ -50,8 +54,10 @@ class Autoplay {
   void watch_the_scroll(kilat::World& world);
   void move(kilat::World& world, kilat::Vec3 hero, float vy);
   void fight(kilat::World& world, kilat::GameObject& hero_object, kilat::Vec3 hero, float vy);
-  void watch_the_ball(kilat::World& world, kilat::Vec3 hero);
-  static float jump_feet(float t, bool second);
+  void watch_the_ball(kilat::World& world);
+  [[nodiscard]] bool ball_jump_now(kilat::Vec3 hero) const;
+  [[nodiscard]] bool lands_on_ground(const JumpPlan& plan, kilat::Vec3 hero) const;
+  [[nodiscard]] bool kick_lands(kilat::World& world, kilat::Vec3 hero) const;
   void cast_jutsu(kilat::World& world, int width, int height);
   bool tap_if_shown(kilat::World& world, std::string_view button, int width, int height);
   void press(kilat::Input& input, kilat::Key key);
@@ -87,6 +93,8 @@ class Autoplay {
   const kilat::GameObject* scroll_chunk_ = nullptr;
   float scroll_x_ = 0;
   float scroll_speed_ = 3;  // units per second
+  bool stood_ = false;      // on the ground at the last look
+  bool kicked_ = false;     // the air kick of this time in the air is spent
   bool double_used_ = false;
   GroundView ground_;
   long next_throw_ = 0;
@@ -101,10 +109,12 @@ class Autoplay {
   int next_sign_ = 1;
   long next_sign_frame_ = 0;
   bool dodge_now_ = false;
-  bool ball_due_ = false;           // an electric ball is about to fly
-  bool ball_coming_ = false;        // one flies at the hero: time to jump
-  bool ball_needs_double_ = false;  // and to jump again at the top to pass over it
-  bool double_planned_ = false;     // this jump takes its second at the top (a ball, the boss)
+  bool ball_due_ = false;     // an electric ball is about to fly
+  bool ball_threat_ = false;  // one flies toward the hero, along ball_line_
+  BallLine ball_line_;
+  bool double_planned_ = false;  // this jump takes its second at the top (the boss)
+  long jump_frame_ = -1;         // the last jump's key, and the feet's height then
+  float jump_base_ = 0;
   const kilat::GameObject* ball_ = nullptr;
   kilat::Vec2 ball_at_;
   bool boss_bar_shown_ = false;

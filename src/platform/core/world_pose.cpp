@@ -46,6 +46,17 @@ bool plain_locals(const GameObject& o) {
 }  // namespace
 
 bool plain_origin(const GameObject& object, Vec3& origin) {
+  // An object, its chunk and the level: the usual chains, without the walk's bookkeeping.
+  const GameObject* up = object.parent();
+  if (!plain_locals(object) || (up != nullptr && !plain_locals(*up))) return false;
+  if (up == nullptr) {
+    origin = object.local_position;
+    return true;
+  }
+  if (up->parent() == nullptr) {
+    origin = up->local_position + object.local_position;
+    return true;
+  }
   constexpr int kLevels = 8;  // deeper chains take the general walk
   const GameObject* chain[kLevels];
   int n = 0;

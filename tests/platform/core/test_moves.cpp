@@ -91,6 +91,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {{{-4, 2, 1}, {0, 0, -40}, {1.5f, 1.5f, 1}},
                   {{3, 0, 0}, {0, 0, 10}, {1, -1, 2}},
                   {{0.5f, 0.5f, 0}, {}, {1, 1, 1}}}},
+        MoveCase{"UnderAPlainChunkOfAPlainLevel",
+                 {{{1, -1, 0}, {}, {1, 1, 1}},
+                  {{4e-8f, 4e-8f, 0}, {}, {1, 1, 1}},
+                  {{4e-8f, 4e-8f, 0}, {}, {1, 1, 1}},
+                  {{0.5f, 2, 0.5f}, {}, {-3, 3, 1}}}},
         MoveCase{"UnderAFlattenedParent",
                  {{{0, 0, 0}, {}, {0, 1, 1}}, {{1, 1, 0}, {}, {1, 1, 1}}}}),
     [](const auto& info) { return std::string(info.param.name); });

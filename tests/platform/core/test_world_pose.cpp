@@ -101,7 +101,32 @@ INSTANTIATE_TEST_SUITE_P(
                                {{{2, 1, -4}, {10, 0, 33}, {1.5f, 1, 2}},
                                 {{-0.7f, 2.2f, 1}, {0, 5, -71}, {-1, 0.5f, 1}},
                                 {{3.3f, -0.4f, 0.5f}, {0, 0, 12.5f}, {0.25f, -2, 1}},
-                                {{1, 1, 1}, {0, 0, 0}, {1, 1, 1}}}}),
+                                {{1, 1, 1}, {0, 0, 0}, {1, 1, 1}}}},
+                      // Plain levels (no turn, unit scale) are summed, from the root down: 1 plus
+                      // 4e-8 stays 1 twice over, while 4e-8 plus 4e-8 first would tip it.
+                      PoseCase{"PlainLevelsSummedFromTheRoot",
+                               {{{1, -1, 0}, {}, {1, 1, 1}},
+                                {{4e-8f, 4e-8f, 0}, {}, {1, 1, 1}},
+                                {{4e-8f, 4e-8f, 0}, {}, {1, 1, 1}},
+                                {{0.5f, 0.25f, 0.5f}, {}, {2, 1, 1}}}},
+                      PoseCase{"PlainLevelsBelowATurnedRoot",
+                               {{{2, 3, 0}, {0, 0, 90}, {1, 1, 1}},
+                                {{1.5f, 0.25f, 0}, {}, {1, 1, 1}},
+                                {{0.75f, -2, 0}, {}, {1, 1, 1}}}},
+                      PoseCase{"ANegativeZeroTurn",
+                               {{{0.1f, 0.2f, 0}, {0, 0, -0.0f}, {1, 1, 1}},
+                                {{0.3f, 0.4f, 0}, {}, {1, 1, 1}}}},
+                      PoseCase{"TenPlainLevels",
+                               {{{0.1f, 0, 0}, {}, {1, 1, 1}},
+                                {{0.2f, 0, 0}, {}, {1, 1, 1}},
+                                {{0.3f, 0, 0}, {}, {1, 1, 1}},
+                                {{0.4f, 0, 0}, {}, {1, 1, 1}},
+                                {{0.5f, 0, 0}, {}, {1, 1, 1}},
+                                {{0.6f, 0, 0}, {}, {1, 1, 1}},
+                                {{0.7f, 0, 0}, {}, {1, 1, 1}},
+                                {{0.8f, 0, 0}, {}, {1, 1, 1}},
+                                {{0.9f, 1e-8f, 0}, {}, {1, 1, 1}},
+                                {{1e-8f, 1e-8f, 0}, {}, {1, 1, 1}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Activity is remembered per object until some active flag or parent changes; every kind of
