@@ -19,7 +19,10 @@
 
 using namespace kilat;
 
+// The hero has one body at a time (a new one only once the last is gone), so the kept lookup
+// answers unless that one is marked for removal; only then are the components walked.
 RigidBody* sc_hero::body() const {
+  if (RigidBody* rb = object().try_get<RigidBody>()) return rb;
   return object().existing<RigidBody>();
 }
 
