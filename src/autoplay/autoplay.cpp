@@ -434,7 +434,7 @@ bool Autoplay::ball_jump_now(Vec3 hero) const {
     std::array<std::pair<float, JumpPlan>, kPlans> plans{};
     // The first try is the single jump; a second key before kJumpEvery would not count.
     for (std::size_t i = 0; i < kPlans; ++i) {
-      const int second = kJumpEvery - 1 + 3 * static_cast<int>(i);
+      const int second = static_cast<int>(kJumpEvery) - 1 + 3 * static_cast<int>(i);
       const JumpPlan plan{key_in, second < kJumpEvery ? -1 : second};
       plans[i] = {ball_clearance(ball_line_, feet, plan), plan};
     }
