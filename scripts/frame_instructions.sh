@@ -28,8 +28,8 @@ count() {
   total="$(awk '/PROGRAM TOTALS/ {gsub(",", "", $1); print $1}' <<<"$report" | head -n1)"
   # A sound still unmade when it is first played is made inside that frame; under valgrind the
   # helper threads crawl, so this happens far more often than in a real run: left out, and said.
-  making="$(awk '/audio_clip.cpp:kilat::AudioClip::made\(\) const::\{lambda\(\)#1\}::operator\(\)\(\) const \[/ \
-    {gsub(",", "", $1); sum += $1} END {print sum + 0}' <<<"$report")"
+  local made='$3 != "=>" && /audio_clip\.cpp:kilat::AudioClip::made\(\) const::\{lambda\(\)#1\}::operator\(\)\(\) const( \[|$)/'
+  making="$(awk "$made"' {gsub(",", "", $1); sum += $1} END {print sum + 0}' <<<"$report")"
   rm -f "$out"
   echo "$* : $(((total - making) / FRAMES)) instructions per frame over $FRAMES frames" \
     "(sounds made on first play left out: $((making / FRAMES)) a frame)"

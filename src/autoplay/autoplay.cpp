@@ -15,6 +15,7 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_text.h"
+#include "state/goods.h"
 #include "state/names.h"
 
 namespace autoplay {
@@ -57,6 +58,13 @@ constexpr float kShurikenHeight = 0.9f;
 constexpr float kBatInLine = 0.6f;
 constexpr float kSlashLow = -0.45f;
 constexpr float kSlashHigh = 2.2f;
+// A bat whose body is this far ahead and this far under or over the feet meets the kick; the
+// kick's hold (frames), and the room it wants over the ground it passes.
+constexpr float kKickAhead = 1.8f;
+constexpr float kKickUnder = 1.2f;
+constexpr float kKickOver = 0.8f;
+constexpr int kKickFrames = 42;
+constexpr float kKickClear = 0.3f;
 // A charged blade is let go after this long in any case (frames), not to stay charging.
 constexpr long kSwordHoldMost = 240;
 // A jump needs a few frames to leave the ground; pressing again before would add a second one.
@@ -192,6 +200,7 @@ void Autoplay::play_run(World& world, int width, int height) {
                        : 0;
   watch_the_scroll(world);
   watch_the_ball(world);
+
   move(world, at, vy);
   fight(world, *hero, at, vy);
 }
@@ -240,6 +249,7 @@ void Autoplay::move(World& world, Vec3 hero, float vy) {
   const float feet = hero.y - (standing_gap_ < 1e8f ? standing_gap_ : 0);
   if (on_ground) {
     double_used_ = false;
+    kicked_ = false;
     double_planned_ = false;
     const std::optional<Hole> hole = ground_.hole_ahead(hero.x + kFeetFront, floor, kHoleLook);
     const std::optional<float> step_up = ground_.top(hero.x + 0.9f);
@@ -298,6 +308,7 @@ void Autoplay::fight(World& world, GameObject& hero_object, Vec3 hero, float vy)
   bool enemy_in_line = false;
   bool enemy_close = false;
   int ahead = 0;
+  bool bat_below = false;
   auto look_at = [&](const GameObject& enemy, Vec3 e) {
     const float dx = e.x - hero.x;
     const float dy = e.y - hero.y;
@@ -310,6 +321,7 @@ void Autoplay::fight(World& world, GameObject& hero_object, Vec3 hero, float vy)
       const float body = dy + kBatBody;
       if (std::abs(body - kShurikenHeight) < kBatInLine && dx > 0.8f) enemy_in_line = true;
       if (dx < 2.0f && body > kSlashLow && body < kSlashHigh) enemy_close = true;
+      if (dx > -0.2f && dx < kKickAhead && body > -kKickUnder && body < kKickOver) bat_below = true;
     } else {
       if (std::abs(dy) < 0.9f && dx > 0.8f) enemy_in_line = true;
       if (dx < 2.0f && std::abs(dy) < 1.3f) enemy_close = true;
@@ -323,13 +335,23 @@ void Autoplay::fight(World& world, GameObject& hero_object, Vec3 hero, float vy)
   const bool boss_here = boss_.try_get(world) != nullptr;
   const auto* sprite = hero_object.try_get<SpriteRenderer>();
   const bool airborne = std::abs(vy) > 0.6f;
+  // Coming down onto a bat that rises to the feet: the air kick holds the hero where it is and
+  // strikes what comes at its feet, when the ground it then comes down on is there.
+  if (bat_below && vy < 0 && !kicked_ && !stood_ && kick_lands(world, hero)) {
+    press(input, Key::LeftControl);
+    kicked_ = true;
+  }
 
   // The jutsu, for a crowd: hold the shuriken control, let go once the hero glows red.
   if (holding_shuriken_) {
     GameObject* flame = hero_object.find_child(objects::kFireJutsu).get();
     const bool charged = sprite != nullptr && sprite->color.r >= 4.5f;
     const bool gave_up = !sprite_shown(flame) && frame_ - held_since_ > kChargeGiveUp;
-    if (charged || gave_up || enemy_close) {
+    // The signs hold the level still but not the hero: a jutsu cast in the air over a hole
+    // drops it in. A charged jutsu waits for the ground.
+    const bool grounded =
+        stood_ && ground_.top(hero.x - kFeetFront) && ground_.top(hero.x + kFeetFront);
+    if ((charged && grounded) || gave_up || (enemy_close && (!charged || grounded))) {
       hold(input, Key::J, false);
       if (gave_up) jutsu_unavailable_ = true;
     }
@@ -428,6 +450,29 @@ bool Autoplay::lands_on_ground(const JumpPlan& plan, Vec3 hero) const {
       return *top > last_ground_ - 1 && hero.y + height > *top - kStepHeight &&
              ground_.top(x - kLandingMargin) && ground_.top(x + kLandingMargin);
     if (f - plan.key_in > 1 && height == 0 && !top) return false;
+  }
+  return false;
+}
+
+// The kick holds the hero up for its time while the ground rushes by at the kick's speed, then
+// the hero falls from rest: the ground must stay under it all along and be there at the end.
+bool Autoplay::kick_lands(World& world, Vec3 hero) const {
+  const float rush = static_cast<float>(goods::effect(world.prefs(), goods::kKick).speed);
+  float x = hero.x;
+  for (int f = 0; f < kKickFrames; ++f) {
+    x += rush * kFrame;
+    const std::optional<float> top = ground_.top(x);
+    if (top && *top > hero.y - kKickClear) return false;
+  }
+  for (int f = 1; f < kLandingFrames; ++f) {
+    x += scroll_speed_ * kFrame;
+    const float t = static_cast<float>(f) * kFrame;
+    const float feet = hero.y - kGravity * t * t / 2;
+    const std::optional<float> top = ground_.top(x);
+    if (top && feet <= *top + 0.05f)
+      return *top > last_ground_ - 1 && feet > *top - kStepHeight &&
+             ground_.top(x - kLandingMargin) && ground_.top(x + kLandingMargin);
+    if (!top && feet < last_ground_ - 1) return false;
   }
   return false;
 }

@@ -6,9 +6,10 @@
 //
 // In the run it jumps holes (a second jump at the top when the first would fall short), throws
 // shurikens at enemies in line and slashes those that come close (a bat rising from below into
-// the blade's arc), jumps what gets too near, waits on the ground for an electric ball to fly
-// and then takes the jump, of those that come down on ground, that passes farthest from its
-// line (ball_dodge.h), also from a slope and across a hole near by, charges the
+// the blade's arc), kicks in the air a bat that rises to its feet as it comes down (when the
+// kick's rush leaves ground to land on), jumps what gets too near, waits on the ground for an
+// electric ball to fly and then takes the jump, of those that come down on ground, that passes
+// farthest from its line (ball_dodge.h), also from a slope and across a hole near by, charges the
 // blasting sword while a boss is there and lets it go at the top of a double jump, and charges
 // the jutsu for a crowd and presses its six signs in order. It starts a run from the main menu;
 // after a death it declines the revive, closes the advertisement and plays again. Each run's
@@ -56,6 +57,7 @@ class Autoplay {
   void watch_the_ball(kilat::World& world);
   [[nodiscard]] bool ball_jump_now(kilat::Vec3 hero) const;
   [[nodiscard]] bool lands_on_ground(const JumpPlan& plan, kilat::Vec3 hero) const;
+  [[nodiscard]] bool kick_lands(kilat::World& world, kilat::Vec3 hero) const;
   void cast_jutsu(kilat::World& world, int width, int height);
   bool tap_if_shown(kilat::World& world, std::string_view button, int width, int height);
   void press(kilat::Input& input, kilat::Key key);
@@ -92,6 +94,7 @@ class Autoplay {
   float scroll_x_ = 0;
   float scroll_speed_ = 3;  // units per second
   bool stood_ = false;      // on the ground at the last look
+  bool kicked_ = false;     // the air kick of this time in the air is spent
   bool double_used_ = false;
   GroundView ground_;
   long next_throw_ = 0;

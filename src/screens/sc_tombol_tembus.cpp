@@ -7,11 +7,23 @@
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen_fit.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/ui_pad_fade.h"
 #include "platform/ui/ui_rect.h"
 #include "platform/ui/ui_system.h"
 
 using namespace kilat;
+
+namespace {
+
+// Where a widget lies on the output, laid out from its canvas down as UiRect::placement_of lays
+// it out, without the list of its parents that that makes at every call.
+UiPlacement placed(const GameObject* widget, int w, int h) {
+  if (widget == nullptr || widget->try_get<Canvas>() != nullptr) return Canvas::placement(w, h);
+  return UiRect::place(*widget, placed(widget->parent(), w, h));
+}
+
+}  // namespace
 
 void sc_tombol_tembus::frame_step() {
   // Faded out while a game controller plays, the controls stay out of sight all this frame: the
@@ -36,7 +48,7 @@ void sc_tombol_tembus::frame_step() {
   lingkaran.clear();
   Vec2 low{0, 0}, high{0, 0};
   for (UiPadFade* thumb : jempol) {
-    const Rect r = UiRect::placement_of(thumb->object(), w, h).bounds();
+    const Rect r = placed(&thumb->object(), w, h).bounds();
     const Circle c{{seen.x + (r.x + r.w / 2 - port.x) * per_pixel,
                     seen.y + (port.y + port.h - (r.y + r.h / 2)) * per_pixel},
                    r.w / 2 * per_pixel};

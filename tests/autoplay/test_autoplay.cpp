@@ -5,9 +5,11 @@
 #include <string>
 
 #include "autoplay/autoplay.h"
+#include "enemies/sc_enemy_bat.h"
 #include "hero/sc_hero.h"
 #include "platform/ads/ads.h"
 #include "platform/ui/canvas.h"
+#include "scenes/run/bat.h"
 #include "support/run_fixture.h"
 #include "world/sc_obj_level.h"
 #include "world/sc_teks_distance.h"
@@ -50,6 +52,24 @@ TEST_F(AutoplayTest, JumpsEveryHoleOfTheHardChunks) {
     EXPECT_FALSE(hero().statHeroMati) << "the hero went down a hole";
     EXPECT_GE(script<sc_teks_distance>(objects::kTxtDistance).jarak, 130);
   }
+}
+
+// Coming down from a jump onto a bat that rises to its feet, the player kicks in the air: the
+// kick holds the hero up and strikes the bat, and the hero lands unhurt.
+TEST_F(AutoplayTest, KicksABatRisingToItsFeet) {
+  start_flat_run_without_enemies();
+  play(60);
+  world.input().queue_key(Key::Space, true);
+  play(1);
+  world.input().queue_key(Key::Space, false);
+  play(40);  // past the top of the jump
+  GameObject& chunk = *object(objects::kObjLevel).children().front();
+  const Obj bat =
+      world.create(kit::bat_template(), object(objects::kHero).position() + Vec3{1.3f, -2.3f, 0});
+  bat->set_parent(&chunk);
+  play(90);
+  EXPECT_TRUE(!bat || bat->get<sc_enemy_bat>()->darah_bat <= 0) << "the bat lives";
+  EXPECT_FLOAT_EQ(hero().darah_hero, 1) << "the bat reached the hero";
 }
 
 // After a death the player waits, declines the revive and logs the run; on the game-over
