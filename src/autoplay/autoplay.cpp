@@ -1,5 +1,7 @@
 #include "autoplay/autoplay.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -42,6 +44,8 @@ constexpr float kStepHeight = 0.5f;
 constexpr float kLandingMargin = 0.6f;
 // A ball further off than this (seconds) is not jumped yet: the arc would be coming down.
 constexpr float kBallSoonest = 1.2f;
+// The jumps tried against a ball: the single one and second keys every 3 frames up to the last.
+constexpr std::size_t kPlans = 6;
 // A player lets a screen settle before pressing its buttons.
 constexpr long kScreenPause = 45;
 // The charge of a first jutsu takes 75 frames at level 2; a flame that never shows means the
@@ -424,15 +428,21 @@ bool Autoplay::ball_jump_now(Vec3 hero) const {
   const float standing = ball_clearance(ball_line_, feet, {.never = true});
   if (standing > kBallMargin) return false;
   if (ball_line_.at.x - hero.x > -ball_line_.velocity.x * kBallSoonest) return false;
+  // The clearest of the jumps that land: clearances first, since testing a landing costs
+  // more, then landings from the clearest down.
   auto best = [&](int key_in) {
-    float most = -1e9f;
+    std::array<std::pair<float, JumpPlan>, kPlans> plans{};
     // The first try is the single jump; a second key before kJumpEvery would not count.
-    for (int second = kJumpEvery - 1; second <= kSecondJumpLast; second += 3) {
+    for (std::size_t i = 0; i < kPlans; ++i) {
+      const int second = static_cast<int>(kJumpEvery) - 1 + 3 * static_cast<int>(i);
       const JumpPlan plan{key_in, second < kJumpEvery ? -1 : second};
-      if (lands_on_ground(plan, hero))
-        most = std::max(most, ball_clearance(ball_line_, feet, plan));
+      plans[i] = {ball_clearance(ball_line_, feet, plan), plan};
     }
-    return most;
+    std::sort(plans.begin(), plans.end(),
+              [](const auto& p, const auto& q) { return p.first > q.first; });
+    for (const auto& [clearance, plan] : plans)
+      if (lands_on_ground(plan, hero)) return clearance;
+    return -1e9f;
   };
   const float now = best(0);
   return now > standing && now >= best(1);

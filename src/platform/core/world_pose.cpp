@@ -1,7 +1,7 @@
 #include "platform/core/world_pose.h"
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
@@ -29,18 +29,17 @@ WorldPose walked(const GameObject& o) {
   return below(parent->parent() == nullptr ? root_pose(*parent) : walked(*parent), o);
 }
 
-}  // namespace
-
-namespace {
-
 // Tested by bit patterns: exact, and cheaper than float compares. A turn of -0 or a NaN only takes
-// the general walk.
+// the general walk. (memcpy: the browser build's library has no std::bit_cast.)
 bool plain_locals(const GameObject& o) {
   constexpr std::uint32_t kOne = 0x3f800000;  // 1.0f
-  const std::uint64_t xy = std::bit_cast<std::uint64_t>(Vec2{o.local_scale.x, o.local_scale.y});
-  return (xy == (std::uint64_t{kOne} << 32 | kOne)) &
-         (std::bit_cast<std::uint32_t>(o.local_scale.z) == kOne) &
-         (std::bit_cast<std::uint32_t>(o.local_rotation.z) == 0);
+  auto bits = [](const float& f) {
+    std::uint32_t b = 0;
+    std::memcpy(&b, &f, sizeof b);
+    return b;
+  };
+  return ((bits(o.local_scale.x) ^ kOne) | (bits(o.local_scale.y) ^ kOne) |
+          (bits(o.local_scale.z) ^ kOne) | bits(o.local_rotation.z)) == 0;
 }
 
 }  // namespace

@@ -87,6 +87,9 @@ class Collider : public Component {
   float searched_at_[4] = {};     // its body's transform (p, q) at the last trigger search
   std::uint64_t settled_at_ = 0;  // the sync whose pass over its body found nothing to do
   bool quick_ = false;  // passed the quick test at its body's last sync, with no change told since
+  // Placed on a child of its body's object, whose local place, turn and scale were these then.
+  bool quick_below_ = false;
+  ShapePlacement local_seen_;
   // Where it sits in its layer's members as of the last sync, and how many touching pairs,
   // trigger pairs and undelivered events hold it: a removal looks only where it is held.
   std::size_t member_slot_ = 0;

@@ -84,6 +84,10 @@ float lift_out_of(b2World& world, b2Body& body, b2ContactFilter& filter, float r
       if (f->IsSensor() || !filter.ShouldCollide(f, other)) continue;
       for (int g = 0; g < other->GetShape()->GetChildCount(); ++g)
         for (int o = 0; o < f->GetShape()->GetChildCount(); ++o) {
+          // Boxes apart (each with its shape's skin) keep the shapes further apart than sunk.
+          b2AABB own_box;
+          f->GetShape()->ComputeAABB(&own_box, here, o);
+          if (!b2TestOverlap(other->GetAABB(g), own_box)) continue;
           b2DistanceProxy ground, own;
           ground.Set(other->GetShape(), g);
           own.Set(f->GetShape(), o);

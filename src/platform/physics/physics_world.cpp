@@ -205,6 +205,7 @@ void PhysicsWorld::mark_changed(RigidBody& body) {
 
 void PhysicsWorld::mark_changed(Collider& collider) {
   collider.quick_ = false;
+  collider.quick_below_ = false;
   if (collider.changed_) return;
   collider.changed_ = true;
   changed_colliders_.push_back(&collider);
@@ -502,7 +503,7 @@ bool PhysicsWorld::settled_on_own_body(Collider& collider) {
 // Most colliders sit on their own simulated body, already built for its scale and on its layer:
 // those need no more than this test, which keeps the full placement below out of the common path.
 void PhysicsWorld::sync_collider(Collider& collider) {
-  if (settled_on_own_body(collider)) return;
+  if (settled_on_own_body(collider) || settled_below_its_body(collider)) return;
   GameObject& object = collider.object();
   if (object.parent() != collider.parent_seen_) {
     collider.parent_seen_ = object.parent();
@@ -514,6 +515,22 @@ void PhysicsWorld::sync_collider(Collider& collider) {
                                   ? collider.host_
                                   : nullptr;
   place_collider(collider, own_host);
+}
+
+// A collider on a child of its body's object that was placed before, and whose object has kept
+// its local place, turn and scale under a body that kept its scale, stays as it was built.
+bool PhysicsWorld::settled_below_its_body(Collider& collider) {
+  if (!collider.quick_below_) return false;
+  const GameObject& object = collider.object();
+  const RigidBody* host = collider.host_;
+  const GameObject* parent = object.parent();
+  collider.quick_below_ =
+      host != nullptr && parent == collider.parent_seen_ && parent == &host->object() &&
+      host->scale_kept_ && object.layer() == collider.layer_ && !world_.is_gone(collider) &&
+      object.active() && object.local_position.xy() == collider.local_seen_.origin &&
+      object.local_rotation.z == collider.local_seen_.angle &&
+      object.local_scale.xy() == collider.local_seen_.scale;
+  return collider.quick_below_;
 }
 
 void PhysicsWorld::place_collider(Collider& collider, RigidBody* own_host) {
@@ -572,6 +589,12 @@ void PhysicsWorld::place_collider(Collider& collider, RigidBody* own_host) {
   }
   set_in_play(collider, !collider.fixtures_.empty() &&
                             (collider.host_ == nullptr || collider.host_->simulated_));
+  if (collider.host_ != nullptr && own_host == nullptr && collider.host_->simulated_ &&
+      object.parent() == &collider.host_->object()) {
+    collider.quick_below_ = true;
+    collider.local_seen_ = {object.local_position.xy(), object.local_rotation.z,
+                            object.local_scale.xy()};
+  }
 }
 
 void PhysicsWorld::rebuild(Collider& collider, b2Body& body, const ShapePlacement& at) {
@@ -600,6 +623,7 @@ void PhysicsWorld::drop_fixtures(Collider& collider) {
   collider.fixtures_.clear();
   collider.needs_build_ = true;
   collider.quick_ = false;
+  collider.quick_below_ = false;
   set_in_play(collider, false);
   layers_changed_ |= layer_bit(collider.layer_);
   parts_current_ &= ~layer_bit(collider.layer_);  // its parts name fixtures that are gone

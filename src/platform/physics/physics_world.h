@@ -133,6 +133,8 @@ class PhysicsWorld {
   /// The quick test of a collider on its simulated body's own object, built for its scale and on
   /// its layer: true when it needs nothing more this sync.
   bool settled_on_own_body(Collider& collider);
+  /// The quick test of a collider on a child of its body's object.
+  bool settled_below_its_body(Collider& collider);
   /// Enables or disables the body in Box2D, which is told only of a change.
   static void set_enabled(RigidBody& body, bool enable);
   void place_collider(Collider& collider, RigidBody* own_host);

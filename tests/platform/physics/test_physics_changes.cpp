@@ -1,6 +1,8 @@
 // The bridge keeps what it found between steps (each layer's colliders, the bodies by kind, the
 // boxes of the last search, the colliders that passed their quick test) and works them out again
 // only when something changes: every change below is seen at the next step or query.
+#include <optional>
+
 #include "platform/physics/physics_layers.h"
 #include "platform/physics/ray_area.h"
 #include "platform/physics/test_physics_support.h"
@@ -115,6 +117,45 @@ TEST_F(PhysicsChanges, ABodyStillForLongMovesOnceGivenAVelocity) {
   ball.get<RigidBody>()->set_velocity({0, 0});
   physics_steps(10);
   EXPECT_NEAR(ball.position().x, 2, 1e-4f);
+}
+
+// A collider on a child of its body's object, built there at an earlier step, follows each change
+// of that child's own place, turn and scale, and of the body's scale.
+TEST_F(PhysicsChanges, AColliderBelowItsBodyFollowsItsObjectsOwnChanges) {
+  struct Case {
+    const char* name;
+    void (*change)(GameObject& bear, GameObject& touch);
+    Vec2 inside;                  // a point the box covers only after the change
+    std::optional<Vec2> outside;  // a point it covered only before
+  };
+  auto move = [](GameObject&, GameObject& t) { t.local_position.x += 3; };
+  auto turn = [](GameObject&, GameObject& t) { t.local_rotation.z = 90; };
+  auto stretch = [](GameObject&, GameObject& t) { t.local_scale = {3, 1, 1}; };
+  auto stretch_body = [](GameObject& b, GameObject&) { b.local_scale = {3, 1, 1}; };
+  const Case cases[] = {
+      {"moved", move, {3.9f, 0}, Vec2{0.5f, 0}},
+      {"turned", turn, {0, 1.9f}, Vec2{1.9f, 0}},
+      {"scaled", stretch, {5.5f, 0}, std::nullopt},
+      {"its body scaled", stretch_body, {5.5f, 0}, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PhysicsScene s;
+    GameObject& bear = s.object("bear", {0, 0});
+    bear.add<RigidBody>(RigidBody::BodyType::Kinematic);
+    GameObject& touch = s.object("touch", {0, 0}, &bear);
+    touch.add<BoxCollider>(Vec2{4, 0.4f}).set_trigger(true);
+    s.physics_steps(3);
+    PhysicsWorld& physics = s.world.physics();
+    ASSERT_EQ(physics.overlap_circle({1.9f, 0}, 0.05f, kAllLayers), touch.get<Collider>());
+    ASSERT_EQ(physics.overlap_circle(c.inside, 0.05f, kAllLayers), nullptr);
+    c.change(bear, touch);
+    s.physics_steps(1);
+    EXPECT_EQ(physics.overlap_circle(c.inside, 0.05f, kAllLayers), touch.get<Collider>());
+    if (c.outside) {
+      EXPECT_EQ(physics.overlap_circle(*c.outside, 0.05f, kAllLayers), nullptr);
+    }
+  }
 }
 
 // Solid ground that does not move by itself is handed to Box2D only near a dynamic body: its
