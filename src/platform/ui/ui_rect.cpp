@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "platform/core/game_object.h"
 #include "platform/ui/canvas.h"
@@ -65,15 +64,11 @@ UiPlacement UiRect::place(const GameObject& object, const UiPlacement& parent) {
 }
 
 UiPlacement UiRect::placement_of(const GameObject& object, int output_width, int output_height) {
-  // The chain from the canvas (or the root) down to the object, placed top-down.
-  std::vector<const GameObject*> chain;
-  for (const GameObject* o = &object; o != nullptr; o = o->parent()) {
-    if (o->try_get<Canvas>() != nullptr) break;
-    chain.push_back(o);
-  }
-  UiPlacement at = Canvas::placement(output_width, output_height);
-  for (auto it = chain.rbegin(); it != chain.rend(); ++it) at = place(**it, at);
-  return at;
+  // Placed top-down from the canvas (or the root), without a list of the parents on the way.
+  if (object.try_get<Canvas>() != nullptr) return Canvas::placement(output_width, output_height);
+  const GameObject* parent = object.parent();
+  return place(object, parent == nullptr ? Canvas::placement(output_width, output_height)
+                                         : placement_of(*parent, output_width, output_height));
 }
 
 }  // namespace kilat
