@@ -1,6 +1,8 @@
 #include "platform/core/game_object.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 #include "platform/core/script.h"
 #include "platform/core/world.h"
@@ -17,6 +19,47 @@ Vec3 point_from(const WorldPose& pose, Vec3 world_point) {
   const Vec2 back = turned({world_point.x - origin.x, world_point.y - origin.y}, -pose.rotation.z);
   auto divide = [](float v, float by) { return by == 0 ? 0.0f : v / by; };
   return {divide(back.x, s.x), divide(back.y, s.y), divide(world_point.z - origin.z, s.z)};
+}
+
+// Tested by bit patterns: exact, and cheaper than float compares. A turn of -0 or a NaN only takes
+// the general walk. (memcpy: the browser build's library has no std::bit_cast.)
+inline bool plain_locals(const GameObject& o) {
+  constexpr std::uint32_t kOne = 0x3f800000;  // 1.0f
+  auto bits = [](const float& f) {
+    std::uint32_t b = 0;
+    std::memcpy(&b, &f, sizeof b);
+    return b;
+  };
+  return ((bits(o.local_scale.x) ^ kOne) | (bits(o.local_scale.y) ^ kOne) |
+          (bits(o.local_scale.z) ^ kOne) | bits(o.local_rotation.z)) == 0;
+}
+
+// plain_origin over a chain of three objects or more.
+bool plain_origin_walked(const GameObject& object, Vec3& origin) {
+  constexpr int kLevels = 8;  // deeper chains take the general walk
+  const GameObject* chain[kLevels];
+  int n = 0;
+  for (const GameObject* o = &object; o != nullptr; o = o->parent()) {
+    if (n == kLevels || !plain_locals(*o)) return false;
+    chain[n++] = o;
+  }
+  Vec3 at = chain[--n]->local_position;
+  while (n > 0) at = at + chain[--n]->local_position;
+  origin = at;
+  return true;
+}
+
+// The world position of `object` when it and every object above it are plain (no turn of their
+// own, unit scale), summed from the root down as the general rule adds them, so to the same bits;
+// false, with `origin` untouched, when one of them is not. Most parents in a run are plain (an
+// object, its chunk and the level): a child's position costs a few sums then, inline where bats
+// and souls ask every frame.
+inline bool plain_origin(const GameObject& object, Vec3& origin) {
+  const GameObject* up = object.parent();
+  if (up != nullptr && up->parent() != nullptr) return plain_origin_walked(object, origin);
+  if (!plain_locals(object) || (up != nullptr && !plain_locals(*up))) return false;
+  origin = up == nullptr ? object.local_position : up->local_position + object.local_position;
+  return true;
 }
 
 }  // namespace

@@ -1,8 +1,5 @@
 #include "platform/core/world_pose.h"
 
-#include <cstdint>
-#include <cstring>
-
 #include "platform/core/game_object.h"
 #include "platform/core/world.h"
 
@@ -29,45 +26,7 @@ WorldPose walked(const GameObject& o) {
   return below(parent->parent() == nullptr ? root_pose(*parent) : walked(*parent), o);
 }
 
-// Tested by bit patterns: exact, and cheaper than float compares. A turn of -0 or a NaN only takes
-// the general walk. (memcpy: the browser build's library has no std::bit_cast.)
-bool plain_locals(const GameObject& o) {
-  constexpr std::uint32_t kOne = 0x3f800000;  // 1.0f
-  auto bits = [](const float& f) {
-    std::uint32_t b = 0;
-    std::memcpy(&b, &f, sizeof b);
-    return b;
-  };
-  return ((bits(o.local_scale.x) ^ kOne) | (bits(o.local_scale.y) ^ kOne) |
-          (bits(o.local_scale.z) ^ kOne) | bits(o.local_rotation.z)) == 0;
-}
-
 }  // namespace
-
-bool plain_origin(const GameObject& object, Vec3& origin) {
-  // An object, its chunk and the level: the usual chains, without the walk's bookkeeping.
-  const GameObject* up = object.parent();
-  if (!plain_locals(object) || (up != nullptr && !plain_locals(*up))) return false;
-  if (up == nullptr) {
-    origin = object.local_position;
-    return true;
-  }
-  if (up->parent() == nullptr) {
-    origin = up->local_position + object.local_position;
-    return true;
-  }
-  constexpr int kLevels = 8;  // deeper chains take the general walk
-  const GameObject* chain[kLevels];
-  int n = 0;
-  for (const GameObject* o = &object; o != nullptr; o = o->parent()) {
-    if (n == kLevels || !plain_locals(*o)) return false;
-    chain[n++] = o;
-  }
-  Vec3 at = chain[--n]->local_position;
-  while (n > 0) at = at + chain[--n]->local_position;
-  origin = at;
-  return true;
-}
 
 const WorldPose& PoseMemo::remembered(const GameObject& o, std::uint64_t epoch) {
   if (o.pose_epoch_ != epoch) {

@@ -46,12 +46,6 @@ class PoseMemo {
   return deg == 0 ? v : rotate(v, deg);
 }
 
-/// The world position of `object` when it and every object above it are plain (no turn of their
-/// own, unit scale), summed from the root down as the general rule adds them, so to the same bits;
-/// false, with `origin` untouched, when one of them is not. Most parents in a run are plain: a
-/// child's position costs a few sums then.
-bool plain_origin(const GameObject& object, Vec3& origin);
-
 /// A point given in the space of an object at `pose`, in world coordinates.
 [[nodiscard]] inline Vec3 point_in(const WorldPose& pose, Vec3 local) {
   const Vec3 s = pose.scale;
