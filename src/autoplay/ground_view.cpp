@@ -13,9 +13,6 @@ using namespace kilat;
 namespace {
 // Pieces that meet at a chunk's end may leave a sliver between them that no foot falls into.
 constexpr float kSeam = 0.02f;
-// A chunk placed this far outside the stretch at the last look is not placed again: no scroll
-// carries it that far in a frame.
-constexpr float kScrollMargin = 4;
 }  // namespace
 
 GroundView::Chunk& GroundView::chunk_for(GameObject& object) {
