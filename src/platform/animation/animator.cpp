@@ -29,12 +29,24 @@ Animator::Animator(std::shared_ptr<const AnimatorController> controller)
   values_.reserve(controller_->parameters().size());
   for (const AnimatorController::Parameter& p : controller_->parameters())
     values_.push_back(p.initial);
+  named_by_.assign(values_.size(), nullptr);
   enter(controller_->default_state());
+}
+
+std::size_t Animator::find(std::string_view name) const {
+  // Scripts name parameters by the same constants frame after frame: the text last found at a
+  // place is tried there first, and still compared, since a caller's buffer may be reused.
+  const auto& parameters = controller_->parameters();
+  for (std::size_t p = 0; p < named_by_.size(); ++p)
+    if (named_by_[p] == name.data() && parameters[p].name == name) return p;
+  const std::size_t found = controller_->find_parameter(name);
+  if (found != AnimatorController::kNone) named_by_[found] = name.data();
+  return found;
 }
 
 std::size_t Animator::parameter(std::string_view name,
                                 AnimatorController::ParameterKind kind) const {
-  const std::size_t found = controller_->find_parameter(name);
+  const std::size_t found = find(name);
   if (found == AnimatorController::kNone) {
     log_line("animator on \"" + object().name() + "\": no parameter \"" + std::string(name) + "\"");
   } else if (controller_->parameters()[found].kind != kind) {
@@ -147,7 +159,7 @@ bool Animator::play_ended(const AnimationClip& c) {
   if (!c.loop) return state_time_ + kSlack >= length;
   // Time short of quiet_until_ completes no play, so loops_ still counts the plays completed
   // before this advance.
-  const double loops = std::floor((state_time_ + kSlack) / length);
+  const double loops = floor_of_positive((state_time_ + kSlack) / length);
   const bool completed = loops > loops_;
   loops_ = loops;
   return completed;

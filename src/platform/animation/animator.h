@@ -51,6 +51,7 @@ class Animator : public Component {
   void on_detach() override;
 
  private:
+  [[nodiscard]] std::size_t find(std::string_view name) const;
   [[nodiscard]] std::size_t parameter(std::string_view name,
                                       AnimatorController::ParameterKind kind) const;
   void write(std::size_t parameter, float value);
@@ -63,7 +64,8 @@ class Animator : public Component {
   void show(const Sprite& frame);
 
   std::shared_ptr<const AnimatorController> controller_;
-  std::vector<float> values_;  // by parameter; a boolean is 0 or 1
+  std::vector<float> values_;                  // by parameter; a boolean is 0 or 1
+  mutable std::vector<const char*> named_by_;  // by parameter: the text it was last found by
   std::size_t state_ = 0;
   double state_time_ = 0;  // seconds in the current state
   // Until the state time reaches this, an advance changes nothing but the time: no frame, no exit
