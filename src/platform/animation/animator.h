@@ -6,6 +6,7 @@
 // time scale 0 it still takes transitions, but its clip stands still.
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,7 +56,7 @@ class Animator : public Component {
   [[nodiscard]] std::size_t parameter(std::string_view name,
                                       AnimatorController::ParameterKind kind) const;
   void write(std::size_t parameter, float value);
-  [[nodiscard]] const AnimationClip* clip() const;
+  [[nodiscard]] const AnimationClip* clip() const { return clip_; }
   void enter(std::size_t state);
   void step();
   [[nodiscard]] bool play_ended(const AnimationClip& clip);
@@ -71,6 +72,11 @@ class Animator : public Component {
   // Until the state time reaches this, an advance changes nothing but the time: no frame, no exit
   // time, no condition. Writes and transitions set it to -infinity, so that the next one looks.
   double quiet_until_ = 0;
+  // The current state's clip (nullptr without states) and transitions, looked up once on entry:
+  // the controller no longer changes once it plays.
+  const AnimationClip* clip_ = nullptr;
+  std::span<const std::size_t> outgoing_;
+  bool waits_ = false;             // whether one of them waits for the end of a play
   double loops_ = 0;               // plays completed of a looping clip that waits for its exit
   const Sprite* shown_ = nullptr;  // the frame last given to the sprite renderer
   std::size_t slot_ = 0;           // place in AnimationSystem's list
