@@ -42,10 +42,7 @@ class Animator : public Component {
   [[nodiscard]] const AnimatorController& controller() const { return *controller_; }
 
   /// Advances the clip by scaled seconds, takes at most one transition, then shows the frame.
-  void advance(float seconds) {
-    if (seconds > 0) state_time_ += seconds;
-    if (!(state_time_ < quiet_until_)) step();
-  }
+  void advance(float seconds) { pass(seconds > 0 ? seconds : 0.0); }
 
  protected:
   void on_attach() override;
@@ -58,6 +55,11 @@ class Animator : public Component {
   void write(std::size_t parameter, float value);
   [[nodiscard]] const AnimationClip* clip() const { return clip_; }
   void enter(std::size_t state);
+  // advance, for seconds already made a number not below 0 (AnimationSystem does it once a frame).
+  void pass(double seconds) {
+    state_time_ += seconds;
+    if (!(state_time_ < quiet_until_)) step();
+  }
   void step();
   [[nodiscard]] bool play_ended(const AnimationClip& clip);
   [[nodiscard]] double play_ends_after(const AnimationClip& clip) const;
