@@ -3,12 +3,20 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <vector>
 
 #include "platform/render/sprite.h"
 
 namespace kilat {
+
+/// std::floor for x >= 0, without the library call that a build for plain x86-64 makes of it
+/// (a frame change asks for it): doubles from 2^52 up are whole already.
+[[nodiscard]] inline double floor_of_positive(double x) {
+  constexpr double kWhole = 4503599627370496.0;  // 2^52
+  return x < kWhole ? static_cast<double>(static_cast<std::int64_t>(x)) : x;
+}
 
 struct AnimationClip {
   std::vector<Sprite> frames;
@@ -45,7 +53,7 @@ struct AnimationClip {
   // Frames begun, counting over loops. A hair of slack, so that frame n shows at n / fps even
   // after frame times have been summed.
   [[nodiscard]] double frames_begun(double seconds) const {
-    return std::floor(seconds * fps + 1e-6);
+    return floor_of_positive(seconds * fps + 1e-6);
   }
   [[nodiscard]] std::size_t frame_of(double begun) const {
     const auto n = static_cast<std::size_t>(begun);

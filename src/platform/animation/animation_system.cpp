@@ -21,8 +21,9 @@ AnimationSystem::AnimationSystem(World& /*world*/) {}
 AnimationSystem::~AnimationSystem() = default;
 
 void AnimationSystem::advance(float seconds) {
+  const double passed = seconds > 0 ? seconds : 0.0;
   for (Animator* animator : animators_)
-    if (steps(*animator)) animator->advance(seconds);
+    if (steps(*animator)) animator->pass(passed);
 }
 
 void AnimationSystem::add(Animator& animator) {

@@ -29,12 +29,24 @@ Animator::Animator(std::shared_ptr<const AnimatorController> controller)
   values_.reserve(controller_->parameters().size());
   for (const AnimatorController::Parameter& p : controller_->parameters())
     values_.push_back(p.initial);
+  named_by_.assign(values_.size(), nullptr);
   enter(controller_->default_state());
+}
+
+std::size_t Animator::find(std::string_view name) const {
+  // Scripts name parameters by the same constants frame after frame: the text last found at a
+  // place is tried there first, and still compared, since a caller's buffer may be reused.
+  const auto& parameters = controller_->parameters();
+  for (std::size_t p = 0; p < named_by_.size(); ++p)
+    if (named_by_[p] == name.data() && parameters[p].name == name) return p;
+  const std::size_t found = controller_->find_parameter(name);
+  if (found != AnimatorController::kNone) named_by_[found] = name.data();
+  return found;
 }
 
 std::size_t Animator::parameter(std::string_view name,
                                 AnimatorController::ParameterKind kind) const {
-  const std::size_t found = controller_->find_parameter(name);
+  const std::size_t found = find(name);
   if (found == AnimatorController::kNone) {
     log_line("animator on \"" + object().name() + "\": no parameter \"" + std::string(name) + "\"");
   } else if (controller_->parameters()[found].kind != kind) {
@@ -83,11 +95,6 @@ const std::string& Animator::current_state() const {
   return state_ < states.size() ? states[state_].name : kNoState;
 }
 
-const AnimationClip* Animator::clip() const {
-  const auto& states = controller_->states();
-  return state_ < states.size() ? &states[state_].clip : nullptr;
-}
-
 float Animator::normalized_time() const {
   const AnimationClip* c = clip();
   const double length = c != nullptr ? c->length() : 0.0;
@@ -108,20 +115,23 @@ void Animator::enter(std::size_t state) {
   state_ = state;
   state_time_ = 0;
   quiet_until_ = -kNever;
-  const AnimationClip* c = clip();
+  const auto& states = controller_->states();
+  clip_ = state < states.size() ? &states[state].clip : nullptr;
+  outgoing_ =
+      clip_ != nullptr ? controller_->transitions_from(state) : std::span<const std::size_t>{};
+  waits_ = clip_ != nullptr && controller_->waits_for_exit(state);
+  const AnimationClip* c = clip_;
   loops_ = c != nullptr && c->length() > 0 ? std::floor(kSlack / c->length()) : 0;
 }
 
 void Animator::step() {
-  const auto& states = controller_->states();
-  if (state_ >= states.size()) {  // no states: nothing ever changes
+  if (clip_ == nullptr) {  // no states: nothing ever changes
     quiet_until_ = kNever;
     return;
   }
-  const AnimationClip& c = states[state_].clip;
-  const bool waits = controller_->waits_for_exit(state_);
-  const bool ended = waits && play_ended(c);
-  for (const std::size_t i : controller_->transitions_from(state_)) {
+  const AnimationClip& c = *clip_;
+  const bool ended = waits_ && play_ended(c);
+  for (const std::size_t i : outgoing_) {
     const AnimatorController::Transition& t = controller_->transitions()[i];
     if (t.exit_time && !ended) continue;
     if (!AnimatorController::conditions_hold(t, values_)) continue;
@@ -136,7 +146,7 @@ void Animator::step() {
   const AnimationClip::Span span = c.frame_span(state_time_);
   show(c.frames[span.frame]);
   quiet_until_ = span.holds_until;
-  if (waits && !ended) quiet_until_ = std::min(quiet_until_, play_ends_after(c));
+  if (waits_ && !ended) quiet_until_ = std::min(quiet_until_, play_ends_after(c));
   // Without a renderer to show it yet, look again next time.
   if (shown_ == nullptr) quiet_until_ = -kNever;
 }
@@ -147,7 +157,7 @@ bool Animator::play_ended(const AnimationClip& c) {
   if (!c.loop) return state_time_ + kSlack >= length;
   // Time short of quiet_until_ completes no play, so loops_ still counts the plays completed
   // before this advance.
-  const double loops = std::floor((state_time_ + kSlack) / length);
+  const double loops = floor_of_positive((state_time_ + kSlack) / length);
   const bool completed = loops > loops_;
   loops_ = loops;
   return completed;

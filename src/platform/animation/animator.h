@@ -6,6 +6,7 @@
 // time scale 0 it still takes transitions, but its clip stands still.
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,21 +42,24 @@ class Animator : public Component {
   [[nodiscard]] const AnimatorController& controller() const { return *controller_; }
 
   /// Advances the clip by scaled seconds, takes at most one transition, then shows the frame.
-  void advance(float seconds) {
-    if (seconds > 0) state_time_ += seconds;
-    if (!(state_time_ < quiet_until_)) step();
-  }
+  void advance(float seconds) { pass(seconds > 0 ? seconds : 0.0); }
 
  protected:
   void on_attach() override;
   void on_detach() override;
 
  private:
+  [[nodiscard]] std::size_t find(std::string_view name) const;
   [[nodiscard]] std::size_t parameter(std::string_view name,
                                       AnimatorController::ParameterKind kind) const;
   void write(std::size_t parameter, float value);
-  [[nodiscard]] const AnimationClip* clip() const;
+  [[nodiscard]] const AnimationClip* clip() const { return clip_; }
   void enter(std::size_t state);
+  // advance, for seconds already made a number not below 0 (AnimationSystem does it once a frame).
+  void pass(double seconds) {
+    state_time_ += seconds;
+    if (!(state_time_ < quiet_until_)) step();
+  }
   void step();
   [[nodiscard]] bool play_ended(const AnimationClip& clip);
   [[nodiscard]] double play_ends_after(const AnimationClip& clip) const;
@@ -63,12 +67,18 @@ class Animator : public Component {
   void show(const Sprite& frame);
 
   std::shared_ptr<const AnimatorController> controller_;
-  std::vector<float> values_;  // by parameter; a boolean is 0 or 1
+  std::vector<float> values_;                  // by parameter; a boolean is 0 or 1
+  mutable std::vector<const char*> named_by_;  // by parameter: the text it was last found by
   std::size_t state_ = 0;
   double state_time_ = 0;  // seconds in the current state
   // Until the state time reaches this, an advance changes nothing but the time: no frame, no exit
   // time, no condition. Writes and transitions set it to -infinity, so that the next one looks.
   double quiet_until_ = 0;
+  // The current state's clip (nullptr without states) and transitions, looked up once on entry:
+  // the controller no longer changes once it plays.
+  const AnimationClip* clip_ = nullptr;
+  std::span<const std::size_t> outgoing_;
+  bool waits_ = false;             // whether one of them waits for the end of a play
   double loops_ = 0;               // plays completed of a looping clip that waits for its exit
   const Sprite* shown_ = nullptr;  // the frame last given to the sprite renderer
   std::size_t slot_ = 0;           // place in AnimationSystem's list

@@ -268,6 +268,27 @@ TEST_F(AnimatorTest, UnknownOrMismatchedParametersLogOneLineAndAreIgnored) {
   EXPECT_TRUE(log.contains("\"hero\""));  // names the object
 }
 
+TEST_F(AnimatorTest, ParametersNamedFromOneReusedBufferReachTheirOwnValues) {
+  // A caller may name parameters from one buffer rewritten between calls: the same address then
+  // holds another name (of the same length here, "stat_lari" against "stat_mati").
+  Animator& a = attach(hero_controller());
+  std::string name = "stat_lari";
+  a.set_bool(name, true);
+  name.replace(5, 4, "mati");
+  EXPECT_FALSE(a.get_bool(name));
+  a.set_bool(name, true);
+  name = "no_such__";
+  EXPECT_FALSE(a.get_bool(name));
+  name = "stat_lari";
+  EXPECT_TRUE(a.get_bool(name));
+  EXPECT_TRUE(a.get_bool("stat_mati"));
+  a.set_bool("stat_mati", false);
+  name.replace(5, 4, "mati");
+  EXPECT_FALSE(a.get_bool(name));
+  EXPECT_EQ(log.count("\"no_such__\""), 1u);
+  EXPECT_EQ(log.lines.size(), 1u);
+}
+
 TEST_F(AnimatorTest, BuildMistakesAreLoggedAndLeftOut) {
   auto c = std::make_shared<AnimatorController>();
   c->add_bool("flag")
