@@ -7,13 +7,12 @@
 
 #include "platform/core/world.h"
 #include "platform/core/world_pose.h"
+#include "support/object_chain.h"
 
 namespace kilat {
 namespace {
 
-struct Level {
-  Vec3 position, rotation, scale;
-};
+using Level = testing::ChainLevel;
 
 struct MoveCase {
   const char* name;
@@ -29,17 +28,7 @@ void expect_same(Vec3 got, Vec3 want) {
 class MovesTest : public ::testing::TestWithParam<MoveCase> {
  protected:
   // Two copies of the chain: one moved by the short form, one by the long.
-  GameObject& build() {
-    GameObject* parent = nullptr;
-    for (const Level& level : GetParam().chain) {
-      GameObject& o = world_.create_object("o", parent);
-      o.local_position = level.position;
-      o.local_rotation = level.rotation;
-      o.local_scale = level.scale;
-      parent = &o;
-    }
-    return *parent;
-  }
+  GameObject& build() { return testing::build_chain(world_, GetParam().chain); }
 
   World world_;
 };

@@ -5,13 +5,12 @@
 
 #include "platform/core/world.h"
 #include "platform/core/world_pose.h"
+#include "support/object_chain.h"
 
 namespace kilat {
 namespace {
 
-struct Level {
-  Vec3 position, rotation, scale;
-};
+using Level = testing::ChainLevel;
 
 struct PoseCase {
   const char* name;
@@ -46,17 +45,7 @@ void expect_same(const WorldPose& got, const WorldPose& want) {
 
 class WorldPoseTest : public ::testing::TestWithParam<PoseCase> {
  protected:
-  GameObject& build(World& world) {
-    GameObject* parent = nullptr;
-    for (const Level& level : GetParam().chain) {
-      GameObject& o = world.create_object("o", parent);
-      o.local_position = level.position;
-      o.local_rotation = level.rotation;
-      o.local_scale = level.scale;
-      parent = &o;
-    }
-    return *parent;
-  }
+  GameObject& build(World& world) { return testing::build_chain(world, GetParam().chain); }
 };
 
 TEST_P(WorldPoseTest, FollowsTheRulesToTheBit) {
